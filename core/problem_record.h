@@ -1,0 +1,101 @@
+// The problem record: the question being posed, the working fields its recipe
+// draws into, the problem banks that fill it, and the recipe notation in which
+// every bank writes its recipes. The quiz window derives from it; a bank can run
+// on a record without a window.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+class ProblemRecord {
+public:
+    ProblemRecord() = default;
+    virtual ~ProblemRecord() = default;
+
+    std::int32_t iYourAnswerIs = 0;           // position chosen, 1 to 10; 0 none
+    std::string sProblemString;               // the problem text
+    std::array<std::string, 11> sAnswerStrings;  // captions at positions 1 to 10
+    std::int32_t iCorrectAnswerIs = 0;        // position of the correct caption
+
+    // Poses problem `number` in answer layout `layout` without a window: clears
+    // the working fields, sets the number and layout, and runs the bank that holds
+    // the number (the dispatch of the question cycle).
+    void mRunProblem(std::int32_t number, std::int32_t layout);
+
+    std::int32_t ProbNumber() const { return iProbNumber; }
+    std::int32_t Randomizer() const { return iRandomizer; }
+
+protected:
+    // Working fields, cleared before every question.
+    std::int32_t iRandom1 = 0, iRandom2 = 0, iRandom3 = 0, iRandom4 = 0, iRandom5 = 0;
+    std::string sRandom1, sRandom2, sRandom3, sRandom4, sRandom5;
+    std::int32_t iItem1 = 0, iItem2 = 0, iItem3 = 0, iItem4 = 0, iItem5 = 0;
+    std::string sItem1, sItem2, sItem3, sItem4, sItem5;
+    std::int32_t iTemp1 = 0, iTemp2 = 0, iTemp3 = 0, iTemp4 = 0, iTemp5 = 0;
+    std::string sTemp1, sTemp2, sTemp3, sTemp4, sTemp5;
+    std::int32_t iPrice = 0;
+    std::string sPrice;
+    std::int32_t iProbNumber = 0;  // written only by the question cycle
+    std::int32_t iRandomizer = 0;  // answer layout 1 to 3; written only by the cycle
+    bool bProbFound = false;
+    std::int32_t a = 0;
+    std::int32_t iName1 = 0, iName2 = 0, iName3 = 0, iName4 = 0, iName5 = 0;
+    std::string sName1, sName2, sName3, sName4, sName5;
+
+    // Steps of the question cycle that need no window.
+    void mSPResetVariables();
+    void mSPRandomizeProblem();
+    void mSPpt1();           // draws the problem number for the practice mode
+    void mSPDispatch();      // runs the bank whose range holds iProbNumber
+
+    // The problem banks.
+    void mSPpt2();      // 1 to 30
+    void mSPpt3();      // 31 to 50
+    void mSPpt3dot1();  // 51 to 60
+    void mSPpt4();      // 61 to 90
+    void mSPpt5();      // 91 to 100
+
+    // ---- Recipe notation ----------------------------------------------------
+    // Draws. Loops yield to the event loop once per pass; the others never yield.
+    static std::int32_t Draw(std::int32_t n);                        // draw n
+    static std::int32_t DrawAtLeast(std::int32_t n, std::int32_t m);  // redrawn until >= m
+    static std::int32_t DrawBelowBecomes(std::int32_t n, std::int32_t m, std::int32_t f);
+    static std::int32_t DrawBounded(std::int32_t n, std::int32_t m, int redraws, std::int32_t f);
+    static std::int32_t DrawBelowAdds(std::int32_t n, std::int32_t m, std::int32_t c);
+    static std::int32_t DrawPlus(std::int32_t n, std::int32_t c);
+
+    // Names: name A into iName1/sName1, B into iName2/sName2, C into iName3/sName3.
+    void NameA();
+    void NameB();                  // no loop
+    void NameBNotA();              // redrawn while equal to name A's index
+    void NameC();                  // no loop
+    void NameCNotAB();             // redrawn while equal to name B's or A's index
+    void GirlNameA();              // name A, redrawn while sGender = "male"
+    void BoyNameA();               // name A, redrawn while sGender = "female"
+
+    // Items: item k (1 to 4) into iItemk/sItemk.
+    void Item(int k);
+    void ItemNotEarlier(int k);    // redrawn while its index equals an earlier item's
+    std::int32_t PriceOfItem(int k) const;          // mSetPriceRange(sItemk)
+    static std::string PriceText(std::int32_t cents);  // mConvertPrice
+
+    // Pronoun by gender: `male` when sGender = "male", else `other`.
+    static std::string ByGender(const std::string& male, const std::string& other);
+
+    // Answer layouts. When iRandomizer equals `layout`, positions 1 to 10 receive
+    // the captions in order and iCorrectAnswerIs becomes `correct`.
+    void Layout(std::int32_t layout, std::int32_t correct, const std::array<std::string, 10>& captions);
+    // Captions Str(T + k) + unit for the ten offsets k.
+    static std::array<std::string, 10> Offsets(std::int32_t T, const std::array<std::int32_t, 10>& k,
+                                               const std::string& unit = "");
+    // Captions: the price text of each amount.
+    static std::array<std::string, 10> Prices(const std::array<std::int32_t, 10>& amounts);
+
+    // Sets the guidance word.
+    static void Tips(const std::string& word);
+
+    // The placeholder recipe of problems 88 to 100.
+    void mPlaceholder();
+};

@@ -1,0 +1,78 @@
+// Printing: the page-setup and printer dialogs, the page surface, and the
+// printer of a text area's styled text.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "controls.h"
+
+namespace fw {
+
+class Picture;
+
+class PrinterSetup {
+public:
+    PrinterSetup();
+    ~PrinterSetup();
+    // Shows the page-setup dialog; true when the user confirms it.
+    bool PageSetupDialog();
+
+    struct Impl;
+    Impl& impl() const { return *impl_; }
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+// A page surface, in points (1/72 inch) from the page's top-left corner. The
+// print job goes to the printer when the surface is released.
+class Graphics {
+public:
+    ~Graphics();
+    int Width() const;
+    int Height() const;
+    int FirstPage() const;  // the page range chosen in the printer dialog
+    int LastPage() const;
+    void NextPage();
+
+    // Draws a picture at its own size with its top-left corner at x, y; an empty
+    // picture draws nothing.
+    void DrawPicture(const std::shared_ptr<Picture>& picture, int x, int y);
+    // Draws a text with the baseline of its first line at x, y; every line ending
+    // (or carriage return) in it starts a new line.
+    void DrawString(const std::string& text, int x, int y);
+    void SetTextFont(const std::string& font);
+    void SetTextSize(int points);
+    void SetForeColor(Color color);
+
+    struct Impl;
+    explicit Graphics(std::unique_ptr<Impl> impl);
+    Impl& impl() const { return *impl_; }
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+// Shows the printer dialog; the page surface of the chosen printer, or empty when
+// the user cancels.
+std::shared_ptr<Graphics> OpenPrinterDialog(PrinterSetup* setup = nullptr);
+
+// Prints a text area's text block by block.
+class StyledTextPrinter {
+public:
+    ~StyledTextPrinter();
+    // Draws, with its top-left corner at x, y, as much of the text not yet printed
+    // as fits into a block of the printer's width and the given height.
+    void DrawBlock(int x, int y, int height);
+    // True once the whole text is drawn.
+    bool Eof() const;
+
+    struct Impl;
+    explicit StyledTextPrinter(std::unique_ptr<Impl> impl);
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace fw

@@ -1,0 +1,97 @@
+// Seams for the program's tests: a desktop application without a display,
+// scripted random values, answered dialogs, and simulated user input that goes
+// through the same paths as a real click.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "controls.h"
+#include "runtime.h"
+
+namespace fw {
+class Window;
+}
+
+namespace fw::testing {
+
+// Makes the desktop application for tests (Qt's offscreen platform unless
+// QT_QPA_PLATFORM says otherwise) and switches the framework into test mode:
+// message boxes, addresses and quitting are recorded instead of carried out, and
+// print dialogs are answered by AnswerPrintDialogs. Safe to call more than once.
+void InitApplication();
+
+// Runs start-up as Run does (startup, then the application's Open event), without
+// entering the event loop.
+void StartApplication(const std::function<void()>& startup);
+
+// Closes every window, forgets the application object and what was recorded, and
+// destroys closed windows, so that the next test starts afresh.
+void Reset();
+
+// Random values.
+void SeedRnd(std::uint64_t seed);
+void ScriptRnd(std::vector<double> values);  // Rnd returns these, in order, then raises
+void ClearRndScript();                       // back to the seeded generator
+std::size_t RndConsumed();                   // values taken since the last Script or Seed
+
+// The resource folder; std::nullopt means there is none. Without a call, the
+// folder beside the executable is used.
+void SetResourceFolder(std::optional<std::string> path);
+
+// The version query's answer; std::nullopt (the default) means no answer.
+void SetGestaltAnswer(std::optional<std::int32_t> answer);
+
+// What was recorded in test mode.
+const std::vector<std::string>& MessageBoxes();
+const std::vector<std::string>& OpenedURLs();
+std::optional<int> QuitCode();
+std::string LastUnhandledException();
+int UnhandledExceptionCount();
+bool AutoWaitCursorEnabled();
+
+// Print dialogs: whether each is confirmed, the PDF file that stands in for the
+// printer, and the page range chosen in the printer dialog.
+struct PrintAnswers {
+    bool acceptPageSetup = true;
+    bool acceptPrinter = true;
+    std::string pdfPath;
+    int firstPage = 1;
+    int lastPage = 9999;
+};
+void AnswerPrintDialogs(const PrintAnswers& answers);
+// The dialogs shown so far: "page setup" and "printer", in order.
+const std::vector<std::string>& PrintDialogsShown();
+
+// Simulated user input, delivered as real mouse and key events.
+void Click(Control& control);                   // press and release inside
+void PressAndReleaseOutside(Control& control);  // press inside, release outside
+void MouseEnter(Control& control);
+void MouseExit(Control& control);
+void TypeText(Control& field, const std::string& text);
+void PressReturn(Window& window);
+
+// Lets the event loop run for ms milliseconds (at least once).
+void ProcessEvents(int ms = 0);
+// Runs the event loop until pred is true or timeoutMs has passed; pred's result.
+bool WaitUntil(const std::function<bool()>& pred, int timeoutMs = 5000);
+
+// The open windows, front first.
+std::vector<Window*> OpenWindows();
+// Whether the menu item of that Name is enabled after the menus are brought up to
+// date.
+bool MenuItemEnabled(const std::string& name);
+// The keyboard shortcut of the menu item as the platform shows it ("Ctrl+Q").
+std::string MenuItemShortcut(const std::string& name);
+
+// Grabs the window's content, menu bar included, into a PNG file.
+bool SaveScreenshot(Window& window, const std::string& pngPath);
+
+// The font family and pixel size that a control's text is drawn with.
+std::string RenderedFontFamily(Control& control);
+int RenderedPixelSize(Control& control);
+
+}  // namespace fw::testing
