@@ -10,14 +10,14 @@
 #include <string>
 
 class ProblemRecord {
-public:
+  public:
     ProblemRecord() = default;
     virtual ~ProblemRecord() = default;
 
-    std::int32_t iYourAnswerIs = 0;           // position chosen, 1 to 10; 0 none
-    std::string sProblemString;               // the problem text
+    std::int32_t iYourAnswerIs = 0;              // position chosen, 1 to 10; 0 none
+    std::string sProblemString;                  // the problem text
     std::array<std::string, 11> sAnswerStrings;  // captions at positions 1 to 10
-    std::int32_t iCorrectAnswerIs = 0;        // position of the correct caption
+    std::int32_t iCorrectAnswerIs = 0;           // position of the correct caption
 
     // Poses problem `number` in answer layout `layout` without a window: clears
     // the working fields, sets the number and layout, and runs the bank that holds
@@ -27,7 +27,7 @@ public:
     std::int32_t ProbNumber() const { return iProbNumber; }
     std::int32_t Randomizer() const { return iRandomizer; }
 
-protected:
+  protected:
     // Working fields, cleared before every question.
     std::int32_t iRandom1 = 0, iRandom2 = 0, iRandom3 = 0, iRandom4 = 0, iRandom5 = 0;
     std::string sRandom1, sRandom2, sRandom3, sRandom4, sRandom5;
@@ -47,8 +47,8 @@ protected:
     // Steps of the question cycle that need no window.
     void mSPResetVariables();
     void mSPRandomizeProblem();
-    void mSPpt1();           // draws the problem number for the practice mode
-    void mSPDispatch();      // runs the bank whose range holds iProbNumber
+    void mSPpt1();       // draws the problem number for the practice mode
+    void mSPDispatch();  // runs the bank whose range holds iProbNumber
 
     // The problem banks.
     void mSPpt2();      // 1 to 30
@@ -59,7 +59,7 @@ protected:
 
     // ---- Recipe notation ----------------------------------------------------
     // Draws. Loops yield to the event loop once per pass; the others never yield.
-    static std::int32_t Draw(std::int32_t n);                        // draw n
+    static std::int32_t Draw(std::int32_t n);                         // draw n
     static std::int32_t DrawAtLeast(std::int32_t n, std::int32_t m);  // redrawn until >= m
     static std::int32_t DrawBelowBecomes(std::int32_t n, std::int32_t m, std::int32_t f);
     static std::int32_t DrawBounded(std::int32_t n, std::int32_t m, int redraws, std::int32_t f);
@@ -68,17 +68,17 @@ protected:
 
     // Names: name A into iName1/sName1, B into iName2/sName2, C into iName3/sName3.
     void NameA();
-    void NameB();                  // no loop
-    void NameBNotA();              // redrawn while equal to name A's index
-    void NameC();                  // no loop
-    void NameCNotAB();             // redrawn while equal to name B's or A's index
-    void GirlNameA();              // name A, redrawn while sGender = "male"
-    void BoyNameA();               // name A, redrawn while sGender = "female"
+    void NameB();       // no loop
+    void NameBNotA();   // redrawn while equal to name A's index
+    void NameC();       // no loop
+    void NameCNotAB();  // redrawn while equal to name B's or A's index
+    void GirlNameA();   // name A, redrawn while sGender = "male"
+    void BoyNameA();    // name A, redrawn while sGender = "female"
 
     // Items: item k (1 to 4) into iItemk/sItemk.
     void Item(int k);
-    void ItemNotEarlier(int k);    // redrawn while its index equals an earlier item's
-    std::int32_t PriceOfItem(int k) const;          // mSetPriceRange(sItemk)
+    void ItemNotEarlier(int k);             // redrawn while its index equals an earlier item's
+    std::int32_t PriceOfItem(int k) const;  // mSetPriceRange(sItemk)
     static std::string PriceText(std::int32_t cents);  // mConvertPrice
 
     // Pronoun by gender: `male` when sGender = "male", else `other`.
@@ -86,9 +86,11 @@ protected:
 
     // Answer layouts. When iRandomizer equals `layout`, positions 1 to 10 receive
     // the captions in order and iCorrectAnswerIs becomes `correct`.
-    void Layout(std::int32_t layout, std::int32_t correct, const std::array<std::string, 10>& captions);
+    void Layout(std::int32_t layout, std::int32_t correct,
+                const std::array<std::string, 10>& captions);
     // Captions Str(T + k) + unit for the ten offsets k.
-    static std::array<std::string, 10> Offsets(std::int32_t T, const std::array<std::int32_t, 10>& k,
+    static std::array<std::string, 10> Offsets(std::int32_t T,
+                                               const std::array<std::int32_t, 10>& k,
                                                const std::string& unit = "");
     // Captions: the price text of each amount.
     static std::array<std::string, 10> Prices(const std::array<std::int32_t, 10>& amounts);

@@ -35,6 +35,11 @@ bool IsPlaying(const std::shared_ptr<fw::Sound>& sound);
 // Waits while the sound plays, yielding to the event loop on each pass.
 void WaitWhilePlaying(const std::shared_ptr<fw::Sound>& sound);
 
+// Releases the six sounds, in the order AnswerSelect, chime, CorrectAnswer, myBeep,
+// AnswerSelect2, WrongAnswer. The application calls it once its event loop has
+// ended; the sounds are not loaded again afterwards.
+void ReleaseSounds();
+
 namespace resources_testing {
 // Forgets every loaded sound and picture and every first-use flag, as at start.
 void ForgetAll();

@@ -73,6 +73,8 @@ void MouseEnter(Control& control);
 void MouseExit(Control& control);
 void TypeText(Control& field, const std::string& text);
 void PressReturn(Window& window);
+// Clicks the window's close box; a window without one stays open.
+void ClickCloseBox(Window& window);
 
 // Lets the event loop run for ms milliseconds (at least once).
 void ProcessEvents(int ms = 0);
@@ -93,5 +95,8 @@ bool SaveScreenshot(Window& window, const std::string& pngPath);
 // The font family and pixel size that a control's text is drawn with.
 std::string RenderedFontFamily(Control& control);
 int RenderedPixelSize(Control& control);
+// The width that a control's content takes as drawn: the widest line of a
+// label's or field's text, or a button with its caption (and indicator).
+int RenderedContentWidth(Control& control);
 
 }  // namespace fw::testing

@@ -1,7 +1,77 @@
-// Printing the results of a round.
+// Printing the results of a round: the award sheet after a perfect round, or the
+// report with the missed problems, page by page.
+#include <memory>
+#include <string>
+
+#include "core/resources.h"
+#include "core/round_state.h"
+#include "framework/printing.h"
+#include "framework/runtime.h"
+#include "framework/text.h"
 #include "shell/edit_field_extras.h"
+#include "shell/links.h"
 #include "shell/results_window.h"
 
-void wResults::PushButton1_Action() {}
+void wResults::PushButton1_Action() {
+    Play(AnswerSelect());
 
-void editFieldExtras::print(bool) {}
+    const std::string& eol = fw::EndOfLine();
+    // The header: the name as typed, the score, the practice mode and the date.
+    std::string header = EditField1().Text() + eol + eol + StaticText1().Text() + eol +
+                         StaticText2().Text() + eol + StaticText4().Text() + eol + eol;
+
+    if (mGLobals::iScore == mGLobals::iTotalQuestions) {
+        // The award sheet: one page, no page setup.
+        if (!mGLobals::sWrongAnswerList.empty()) {
+            header += "Problems missed:" + eol + eol + mGLobals::sWrongAnswerList;
+        }
+        std::shared_ptr<fw::Graphics> page = fw::OpenPrinterDialog();
+        if (!page) return;
+        page->DrawPicture(quorvaneLogo(), 50, 100);
+        page->SetForeColor(0x000000);
+        page->SetTextFont("Geneva");
+        page->SetTextSize(18);
+        page->DrawString(header, 50, 250);
+        page->DrawPicture(pAwardStarPrint(), 50, 425);
+        page->SetTextSize(10);
+        page->DrawString(links::kMakerWebsite, 50, 715);
+    } else {
+        // The report, through the hidden print buffer.
+        if (!mGLobals::sWrongAnswerList.empty()) header += "Problems missed:" + eol + eol;
+        header += mGLobals::sWrongAnswerList;
+        editFieldExtras& buffer = EditField3();
+        buffer.SetEnabled(true);
+        buffer.SetText(header);
+        buffer.print(false);
+        buffer.SetEnabled(false);
+    }
+}
+
+void editFieldExtras::print(bool pageNumbers) {
+    fw::PrinterSetup setup;
+    if (!setup.PageSetupDialog()) return;
+    std::shared_ptr<fw::Graphics> g = fw::OpenPrinterDialog(&setup);
+    if (!g) return;
+
+    const int firstPage = g->FirstPage();
+    const int lastPage = g->LastPage();
+    std::shared_ptr<fw::StyledTextPrinter> text = styledTextPrinter(*g, g->Width() - 130);
+
+    for (int n = firstPage; n <= lastPage; ++n) {
+        if (text->Eof()) break;
+        if (n != firstPage) g->NextPage();
+        if (n == firstPage) {
+            g->DrawPicture(quorvaneLogo(), 50, 100);
+            text->DrawBlock(65, 215, g->Height() - 280);
+        } else {
+            text->DrawBlock(65, 65, g->Height() - 130);
+        }
+        if (pageNumbers) {
+            g->SetTextFont("Geneva");
+            g->SetTextSize(8);
+            g->DrawString("Page: " + fw::Str(n), 65, g->Height() - 5);
+        }
+        fw::RuntimeBackgroundTask();
+    }
+    // The page surface goes to the printer when `g` is released.
+}

@@ -1,0 +1,73 @@
+// The quiz window: one question at a time, ten answer choices, "Check My Answer",
+// and the status panel of the round. It holds the problem record of the question
+// on display.
+#pragma once
+
+#include "core/problem_record.h"
+#include "framework/controls.h"
+#include "framework/window.h"
+
+class wMainProg : public fw::ImplicitWindow<wMainProg>, public ProblemRecord {
+  public:
+    // Building the window.
+    void Layout() override;
+    void CreateControls() override;
+    void AddMenuHandlers() override;
+
+    // Controls, by name.
+    fw::Canvas& Canvas2() const;
+    fw::Canvas& Canvas1() const;
+    fw::Placard& Placard1() const;
+    fw::Label& StaticText3() const;  // score
+    fw::Label& StaticText4() const;  // questions remaining
+    fw::Label& StaticText1() const;  // total questions
+    fw::Label& StaticText7() const;  // practice mode
+    fw::Label& StaticText2() const;  // problem text
+    fw::Label& StaticText6() const;  // guidance line
+    fw::PushButton& PushButton1() const;
+    fw::GroupBox& GroupBox1() const;
+    fw::RadioButton& RadioButton1() const;
+    fw::RadioButton& RadioButton2() const;
+    fw::RadioButton& RadioButton3() const;
+    fw::RadioButton& RadioButton4() const;
+    fw::RadioButton& RadioButton5() const;
+    fw::RadioButton& RadioButton6() const;
+    fw::RadioButton& RadioButton7() const;
+    fw::RadioButton& RadioButton8() const;
+    fw::RadioButton& RadioButton9() const;
+    fw::RadioButton& RadioButton10() const;
+
+    // "Check My Answer" and the ten answer choices.
+    void PushButton1_Action(fw::PushButton& sender);
+    void RadioButton1_Action(fw::RadioButton& sender);
+    void RadioButton2_Action(fw::RadioButton& sender);
+    void RadioButton3_Action(fw::RadioButton& sender);
+    void RadioButton4_Action(fw::RadioButton& sender);
+    void RadioButton5_Action(fw::RadioButton& sender);
+    void RadioButton6_Action(fw::RadioButton& sender);
+    void RadioButton7_Action(fw::RadioButton& sender);
+    void RadioButton8_Action(fw::RadioButton& sender);
+    void RadioButton9_Action(fw::RadioButton& sender);
+    void RadioButton10_Action(fw::RadioButton& sender);
+
+    // Window events and "End This Round".
+    void Event_Open() override;
+    void Event_Close() override;
+    void Event_EnableMenuItems() override;
+    bool _FileEndThisRound_Action();
+
+    // Poses the next question and shows it.
+    void mSetProblem();
+
+  protected:
+    void _CreateControls0();
+    void mSPUpdateScreen();
+
+  private:
+    // The answer button at position 1 to 10.
+    fw::RadioButton& AnswerButton(int position) const;
+    // What every answer button does when chosen.
+    void mChooseAnswer(std::int32_t position);
+    // The end of the round after the last answer check.
+    void mEndRound();
+};

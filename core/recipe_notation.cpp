@@ -1,0 +1,190 @@
+// The terms in which the problem banks write their recipes: draws, names, items,
+// prices, pronouns, layouts and the guidance word.
+#include <stdexcept>
+
+#include "core/problem_record.h"
+#include "core/round_state.h"
+#include "framework/runtime.h"
+#include "framework/text.h"
+
+// ---- Draws -----------------------------------------------------------------
+
+std::int32_t ProblemRecord::Draw(std::int32_t n) {
+    return mGLobals::mGetRandomNum(n);
+}
+
+std::int32_t ProblemRecord::DrawAtLeast(std::int32_t n, std::int32_t m) {
+    std::int32_t x = Draw(n);
+    while (x < m) {
+        x = Draw(n);
+        fw::RuntimeBackgroundTask();
+    }
+    return x;
+}
+
+std::int32_t ProblemRecord::DrawBelowBecomes(std::int32_t n, std::int32_t m, std::int32_t f) {
+    std::int32_t x = Draw(n);
+    if (x < m) x = f;
+    return x;
+}
+
+std::int32_t ProblemRecord::DrawBounded(std::int32_t n, std::int32_t m, int redraws,
+                                        std::int32_t f) {
+    std::int32_t x = Draw(n);
+    for (int i = 0; i < redraws; ++i) {
+        if (x < m) x = Draw(n);
+    }
+    if (x < m) x = f;
+    return x;
+}
+
+std::int32_t ProblemRecord::DrawBelowAdds(std::int32_t n, std::int32_t m, std::int32_t c) {
+    std::int32_t x = Draw(n);
+    if (x < m) x = x + c;
+    return x;
+}
+
+std::int32_t ProblemRecord::DrawPlus(std::int32_t n, std::int32_t c) {
+    return Draw(n) + c;
+}
+
+// ---- Names -------------------------------------------------------------------
+
+namespace {
+
+// Draws a name into the index and text fields of one name.
+void DrawName(std::int32_t& index, std::string& text) {
+    index = mGLobals::mGetName();
+    text = mGLobals::sNames[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
+void ProblemRecord::NameA() {
+    DrawName(iName1, sName1);
+}
+
+void ProblemRecord::NameB() {
+    DrawName(iName2, sName2);
+}
+
+void ProblemRecord::NameBNotA() {
+    NameB();
+    while (iName2 == iName1) {
+        NameB();
+        fw::RuntimeBackgroundTask();
+    }
+}
+
+void ProblemRecord::NameC() {
+    DrawName(iName3, sName3);
+}
+
+void ProblemRecord::NameCNotAB() {
+    NameC();
+    while (iName3 == iName2 || iName3 == iName1) {
+        NameC();
+        fw::RuntimeBackgroundTask();
+    }
+}
+
+void ProblemRecord::GirlNameA() {
+    NameA();
+    while (mGLobals::sGender == "male") {
+        NameA();
+        fw::RuntimeBackgroundTask();
+    }
+}
+
+void ProblemRecord::BoyNameA() {
+    NameA();
+    while (mGLobals::sGender == "female") {
+        NameA();
+        fw::RuntimeBackgroundTask();
+    }
+}
+
+// ---- Items and prices --------------------------------------------------------
+
+namespace {
+
+void CheckItemNumber(int k) {
+    if (k < 1 || k > 5) throw std::out_of_range("no item " + std::to_string(k));
+}
+
+}  // namespace
+
+void ProblemRecord::Item(int k) {
+    std::int32_t* const indexes[] = {&iItem1, &iItem2, &iItem3, &iItem4, &iItem5};
+    std::string* const texts[] = {&sItem1, &sItem2, &sItem3, &sItem4, &sItem5};
+    CheckItemNumber(k);
+    std::int32_t& index = *indexes[k - 1];
+    index = mGLobals::mGetItem();
+    *texts[k - 1] = mGLobals::sItems[static_cast<std::size_t>(index)];
+}
+
+void ProblemRecord::ItemNotEarlier(int k) {
+    const std::int32_t* const indexes[] = {&iItem1, &iItem2, &iItem3, &iItem4, &iItem5};
+    CheckItemNumber(k);
+    const auto equalsEarlier = [&] {
+        for (int j = k - 1; j >= 1; --j) {
+            if (*indexes[k - 1] == *indexes[j - 1]) return true;
+        }
+        return false;
+    };
+    Item(k);
+    while (equalsEarlier()) {
+        Item(k);
+        fw::RuntimeBackgroundTask();
+    }
+}
+
+std::int32_t ProblemRecord::PriceOfItem(int k) const {
+    const std::string* const texts[] = {&sItem1, &sItem2, &sItem3, &sItem4, &sItem5};
+    CheckItemNumber(k);
+    return mGLobals::mSetPriceRange(*texts[k - 1]);
+}
+
+std::string ProblemRecord::PriceText(std::int32_t cents) {
+    return mGLobals::mConvertPrice(cents);
+}
+
+// ---- Pronouns ----------------------------------------------------------------
+
+std::string ProblemRecord::ByGender(const std::string& male, const std::string& other) {
+    return mGLobals::sGender == "male" ? male : other;
+}
+
+// ---- Answer layouts and the guidance word ------------------------------------
+
+void ProblemRecord::Layout(std::int32_t layout, std::int32_t correct,
+                           const std::array<std::string, 10>& captions) {
+    if (iRandomizer != layout) return;
+    for (std::size_t position = 1; position <= 10; ++position) {
+        sAnswerStrings[position] = captions[position - 1];
+    }
+    iCorrectAnswerIs = correct;
+}
+
+std::array<std::string, 10> ProblemRecord::Offsets(std::int32_t T,
+                                                   const std::array<std::int32_t, 10>& k,
+                                                   const std::string& unit) {
+    std::array<std::string, 10> captions;
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        // Whole-number arithmetic wraps as the recipes' Int32 sums do.
+        const auto value = static_cast<std::int32_t>(static_cast<std::int64_t>(T) + k[i]);
+        captions[i] = fw::Str(value) + unit;
+    }
+    return captions;
+}
+
+std::array<std::string, 10> ProblemRecord::Prices(const std::array<std::int32_t, 10>& amounts) {
+    std::array<std::string, 10> captions;
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        captions[i] = PriceText(amounts[i]);
+    return captions;
+}
+
+void ProblemRecord::Tips(const std::string& word) {
+    mGLobals::sTipsString = word;
+}

@@ -1,0 +1,156 @@
+// Sounds (WAV files) and pictures.
+#include "framework/media.h"
+
+#include <QAudioDevice>
+#include <QCoreApplication>
+#include <QImageReader>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QUrl>
+#include <array>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <set>
+
+#include "framework/files.h"
+#include "framework/internal.h"
+
+namespace fw {
+
+using Clock = std::chrono::steady_clock;
+
+struct Sound::Impl {
+    std::string path;
+    int durationMs = 0;
+    Clock::time_point playingUntil{};
+    QPointer<QSoundEffect> effect;
+};
+
+struct Picture::Impl {
+    QImage image;
+};
+
+namespace {
+
+std::set<Sound::Impl*>& LiveSounds() {
+    static std::set<Sound::Impl*> sounds;
+    return sounds;
+}
+
+std::uint32_t LittleEndian(const unsigned char* p, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        v = (v << 8) | p[i];
+    return v;
+}
+
+// The playing time of a RIFF WAVE file from its header, or nothing when the file
+// is missing or no such file.
+std::optional<int> WavDurationMs(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    in.seekg(0, std::ios::end);
+    const auto fileSize = static_cast<std::uint64_t>(in.tellg());
+    in.seekg(0);
+    std::array<unsigned char, 12> riff{};
+    if (!in.read(reinterpret_cast<char*>(riff.data()), 12)) return std::nullopt;
+    if (std::memcmp(riff.data(), "RIFF", 4) != 0 || std::memcmp(riff.data() + 8, "WAVE", 4) != 0)
+        return std::nullopt;
+    std::uint32_t byteRate = 0;
+    for (;;) {
+        std::array<unsigned char, 8> header{};
+        if (!in.read(reinterpret_cast<char*>(header.data()), 8)) return std::nullopt;
+        const std::uint32_t size = LittleEndian(header.data() + 4, 4);
+        const auto start = static_cast<std::uint64_t>(in.tellg());
+        if (std::memcmp(header.data(), "fmt ", 4) == 0) {
+            std::array<unsigned char, 16> fmt{};
+            if (size < 16 || !in.read(reinterpret_cast<char*>(fmt.data()), 16)) return std::nullopt;
+            byteRate = LittleEndian(fmt.data() + 8, 4);
+        } else if (std::memcmp(header.data(), "data", 4) == 0) {
+            if (byteRate == 0) return std::nullopt;
+            const std::uint64_t available = fileSize > start ? fileSize - start : 0;
+            const std::uint64_t dataSize = std::min<std::uint64_t>(size, available);
+            return static_cast<int>(dataSize * 1000 / byteRate);
+        }
+        in.seekg(static_cast<std::streamoff>(start + size + (size & 1)));
+    }
+}
+
+bool HasAudioOutput() {
+    return !internal::InTestMode() && QCoreApplication::instance() &&
+           !QMediaDevices::audioOutputs().isEmpty();
+}
+
+}  // namespace
+
+Sound::Sound(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
+    LiveSounds().insert(impl_.get());
+}
+
+Sound::~Sound() {
+    LiveSounds().erase(impl_.get());
+    delete impl_->effect.data();
+}
+
+void Sound::Play() {
+    if (HasAudioOutput()) {
+        if (!impl_->effect) {
+            impl_->effect = new QSoundEffect(QCoreApplication::instance());
+            impl_->effect->setSource(QUrl::fromLocalFile(internal::ToQ(impl_->path)));
+        }
+        impl_->effect->stop();
+        impl_->effect->play();
+    }
+    impl_->playingUntil = Clock::now() + std::chrono::milliseconds(impl_->durationMs);
+}
+
+bool Sound::IsPlaying() const {
+    return Clock::now() < impl_->playingUntil;
+}
+
+int Sound::DurationMs() const {
+    return impl_->durationMs;
+}
+
+Picture::Picture(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Picture::~Picture() = default;
+int Picture::Width() const {
+    return impl_->image.width();
+}
+int Picture::Height() const {
+    return impl_->image.height();
+}
+
+std::shared_ptr<Sound> FolderItem::OpenAsSound() const {
+    auto duration = WavDurationMs(Path());
+    if (!duration) return nullptr;
+    auto impl = std::make_unique<Sound::Impl>();
+    impl->path = Path();
+    impl->durationMs = *duration;
+    return std::make_shared<Sound>(std::move(impl));
+}
+
+std::shared_ptr<Picture> FolderItem::OpenAsPicture() const {
+    QImageReader reader(internal::ToQ(Path()));
+    reader.setDecideFormatFromContent(true);
+    QImage image = reader.read();
+    if (image.isNull()) return nullptr;
+    auto impl = std::make_unique<Picture::Impl>();
+    impl->image = std::move(image);
+    return std::make_shared<Picture>(std::move(impl));
+}
+
+namespace internal {
+
+const QImage& ImageOf(const Picture& picture) {
+    return picture.impl().image;
+}
+
+void ReleaseSoundPlayers() {
+    for (Sound::Impl* sound : LiveSounds())
+        delete sound->effect.data();
+}
+
+}  // namespace internal
+}  // namespace fw

@@ -1,0 +1,275 @@
+// Printing on Qt: the page-setup and printer dialogs, the page surface in points,
+// and the block-by-block printer of a text area's text.
+#include "framework/printing.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStringList>
+#include <QTextLayout>
+#include <QTextOption>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "framework/internal.h"
+#include "framework/media.h"
+#include "framework/testing.h"
+
+namespace fw {
+
+namespace {
+
+// The last page of the range that "all pages" stands for; printing stops at the
+// end of the text long before it.
+constexpr int kAllPagesLast = 9999;
+constexpr int kDefaultTextSize = 12;
+
+testing::PrintAnswers& Answers() {
+    static testing::PrintAnswers answers;
+    return answers;
+}
+
+std::vector<std::string>& DialogsShown() {
+    static std::vector<std::string> shown;
+    return shown;
+}
+
+// A font whose size is in page units. The painter is scaled to points, so the
+// size is given in (untransformed) pixels: one pixel is then one point on paper.
+QFont PageFont(const std::string& name, int size) {
+    QFont font = internal::MakeFont(name, size > 0 ? size : kDefaultTextSize);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+// The lines of a text, broken where the screen breaks them: at line endings and
+// at carriage returns.
+QStringList SplitLines(const std::string& text) {
+    return internal::DisplayText(text).split(QChar(u'\n'));
+}
+
+// The printer and the painter on it, shared by the page surface and the text
+// printers made for it.
+struct PrintPage {
+    std::shared_ptr<QPrinter> printer;
+    QPainter painter;
+    QFont font = PageFont("", kDefaultTextSize);
+    std::string fontName;
+    int textSize = kDefaultTextSize;
+    QColor color = Qt::black;
+
+    ~PrintPage() {
+        if (painter.isActive()) painter.end();
+    }
+};
+
+}  // namespace
+
+struct PrinterSetup::Impl {
+    std::shared_ptr<QPrinter> printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+};
+
+PrinterSetup::PrinterSetup() : impl_(std::make_unique<Impl>()) {}
+PrinterSetup::~PrinterSetup() = default;
+
+bool PrinterSetup::PageSetupDialog() {
+    if (internal::InTestMode()) {
+        DialogsShown().push_back("page setup");
+        return Answers().acceptPageSetup;
+    }
+    QPageSetupDialog dialog(impl_->printer.get());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+struct Graphics::Impl {
+    std::shared_ptr<PrintPage> page;
+    QRectF paintRect;  // the printable area, in points
+    int firstPage = 1;
+    int lastPage = kAllPagesLast;
+};
+
+Graphics::Graphics(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+Graphics::~Graphics() {
+    // Ends the print job: the printout goes to the printer (or the file).
+    if (impl_ && impl_->page->painter.isActive()) impl_->page->painter.end();
+}
+
+int Graphics::Width() const {
+    return static_cast<int>(std::floor(impl_->paintRect.width()));
+}
+int Graphics::Height() const {
+    return static_cast<int>(std::floor(impl_->paintRect.height()));
+}
+int Graphics::FirstPage() const {
+    return impl_->firstPage;
+}
+int Graphics::LastPage() const {
+    return impl_->lastPage;
+}
+
+void Graphics::NextPage() {
+    PrintPage& page = *impl_->page;
+    if (page.painter.isActive()) page.printer->newPage();
+}
+
+void Graphics::DrawPicture(const std::shared_ptr<Picture>& picture, int x, int y) {
+    PrintPage& page = *impl_->page;
+    if (!picture || !page.painter.isActive()) return;
+    const QImage& image = internal::ImageOf(*picture);
+    if (image.isNull()) return;
+    page.painter.drawImage(QRectF(x, y, image.width(), image.height()), image);
+}
+
+void Graphics::DrawString(const std::string& text, int x, int y) {
+    PrintPage& page = *impl_->page;
+    if (!page.painter.isActive()) return;
+    page.painter.setFont(page.font);
+    page.painter.setPen(page.color);
+    const double lineSpacing = QFontMetricsF(page.font, page.printer.get()).lineSpacing();
+    double baseline = y;
+    for (const QString& line : SplitLines(text)) {
+        if (!line.isEmpty()) page.painter.drawText(QPointF(x, baseline), line);
+        baseline += lineSpacing;
+    }
+}
+
+void Graphics::SetTextFont(const std::string& font) {
+    PrintPage& page = *impl_->page;
+    page.fontName = font;
+    page.font = PageFont(font, page.textSize);
+}
+
+void Graphics::SetTextSize(int points) {
+    PrintPage& page = *impl_->page;
+    page.textSize = points;
+    page.font = PageFont(page.fontName, points);
+}
+
+void Graphics::SetForeColor(Color color) {
+    impl_->page->color = QColor((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF);
+}
+
+std::shared_ptr<Graphics> OpenPrinterDialog(PrinterSetup* setup) {
+    const std::shared_ptr<QPrinter> printer =
+        setup ? setup->impl().printer : std::make_shared<QPrinter>(QPrinter::HighResolution);
+    auto impl = std::make_unique<Graphics::Impl>();
+
+    if (internal::InTestMode()) {
+        DialogsShown().push_back("printer");
+        const testing::PrintAnswers& answers = Answers();
+        if (!answers.acceptPrinter) return nullptr;
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(internal::ToQ(answers.pdfPath));
+        impl->firstPage = answers.firstPage;
+        impl->lastPage = answers.lastPage;
+    } else {
+        QPrintDialog dialog(printer.get());
+        dialog.setMinMax(1, kAllPagesLast);
+        if (dialog.exec() != QDialog::Accepted) return nullptr;
+        if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
+            impl->firstPage = printer->fromPage();
+            impl->lastPage = std::max(printer->fromPage(), printer->toPage());
+        }
+    }
+
+    impl->page = std::make_shared<PrintPage>();
+    PrintPage& page = *impl->page;
+    page.printer = printer;
+    if (!page.painter.begin(printer.get())) return nullptr;  // the printer cannot be opened
+    const double scale = printer->resolution() / 72.0;
+    page.painter.scale(scale, scale);
+    impl->paintRect = printer->pageLayout().paintRect(QPageLayout::Point);
+    return std::make_shared<Graphics>(std::move(impl));
+}
+
+// The text laid out in lines of the block width; each line keeps the paragraph
+// layout it belongs to.
+struct StyledTextPrinter::Impl {
+    struct Line {
+        const QTextLayout* layout;
+        int index;
+        double height;
+    };
+    std::shared_ptr<PrintPage> page;
+    std::vector<std::unique_ptr<QTextLayout>> paragraphs;
+    std::vector<Line> lines;
+    std::size_t next = 0;  // the first line not yet drawn
+};
+
+StyledTextPrinter::StyledTextPrinter(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+StyledTextPrinter::~StyledTextPrinter() = default;
+
+void StyledTextPrinter::DrawBlock(int x, int y, int height) {
+    Impl& im = *impl_;
+    if (Eof()) return;
+    QPainter& painter = im.page->painter;
+    const bool active = painter.isActive();
+    if (active) {
+        painter.save();
+        painter.setPen(Qt::black);
+    }
+    // A block takes at least one line, so a line taller than the block cannot
+    // hold the printout up for ever.
+    double used = 0;
+    std::size_t i = im.next;
+    do {
+        const Impl::Line& line = im.lines[i];
+        if (i > im.next && used + line.height > height) break;
+        if (active) line.layout->lineAt(line.index).draw(&painter, QPointF(x, y + used));
+        used += line.height;
+        ++i;
+    } while (i < im.lines.size());
+    im.next = i;
+    if (active) painter.restore();
+}
+
+bool StyledTextPrinter::Eof() const {
+    return impl_->next >= impl_->lines.size();
+}
+
+std::shared_ptr<StyledTextPrinter> TextArea::styledTextPrinter(Graphics& g, int width) {
+    auto impl = std::make_unique<StyledTextPrinter::Impl>();
+    impl->page = g.impl().page;
+    const QFont font = PageFont(TextFont(), TextSize());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const double lineWidth = std::max(1, width);
+
+    for (const QString& text : SplitLines(Text())) {
+        auto layout = std::make_unique<QTextLayout>(text, font, impl->page->printer.get());
+        layout->setTextOption(option);
+        layout->beginLayout();
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(lineWidth);
+            line.setPosition(QPointF(0, 0));  // each line is drawn on its own
+        }
+        layout->endLayout();
+        for (int i = 0; i < layout->lineCount(); ++i)
+            impl->lines.push_back({layout.get(), i, layout->lineAt(i).height()});
+        impl->paragraphs.push_back(std::move(layout));
+    }
+    return std::make_shared<StyledTextPrinter>(std::move(impl));
+}
+
+namespace testing {
+
+void AnswerPrintDialogs(const PrintAnswers& answers) {
+    Answers() = answers;
+    DialogsShown().clear();  // a new set of answers starts a new record
+}
+
+const std::vector<std::string>& PrintDialogsShown() {
+    return DialogsShown();
+}
+
+}  // namespace testing
+
+}  // namespace fw

@@ -1,0 +1,236 @@
+// Seams for tests: the offscreen application, records, and simulated user input
+// delivered as real events.
+#include "framework/testing.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QEnterEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QThread>
+#include <algorithm>
+#include <cstdlib>
+
+#include "framework/application.h"
+#include "framework/internal.h"
+#include "framework/menu.h"
+#include "framework/window.h"
+
+namespace fw::testing {
+namespace {
+
+QWidget* WidgetOf(Control& control) {
+    QWidget* w = control.impl().widget;
+    if (!w) throw NilObjectException("control " + control.Name() + " is not in a window");
+    return w;
+}
+
+void SendMouse(QWidget* w, QEvent::Type type, QPointF local) {
+    const Qt::MouseButtons buttons =
+        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, local, w->mapToGlobal(local), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+// Where a user clicks a control: on the indicator of a radio button, which only
+// takes clicks on its indicator and caption, else in the middle.
+QPointF ClickPoint(Control& control, QWidget* w) {
+    const double x = control.impl().kind == ControlKind::RadioButton
+                         ? std::min(8.0, w->width() / 2.0)
+                         : w->width() / 2.0;
+    return QPointF(x, w->height() / 2.0);
+}
+
+// A user can only reach a control that is shown.
+bool Reachable(QWidget* w) {
+    return w->isVisibleTo(w->window());
+}
+
+}  // namespace
+
+void InitApplication() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "quorvane_test";
+        static char* argv[] = {name, nullptr};
+        new QApplication(argc, argv);  // lives for the whole test run
+        QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    }
+    QApplication::setQuitOnLastWindowClosed(false);
+    internal::InstallInputGuard();
+    internal::SetTestMode(true);
+}
+
+void StartApplication(const std::function<void()>& startup) {
+    internal::Start(startup);
+}
+
+void Reset() {
+    internal::DestroyAllWindows();
+    internal::ForgetAppObject();
+    internal::ResetQuit();
+    internal::Tests() = internal::TestState{};
+    EnableAutoWaitCursor();
+    ClearRndScript();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void SetResourceFolder(std::optional<std::string> path) {
+    internal::Tests().resourceFolderSet = true;
+    internal::Tests().resourceFolder = std::move(path);
+}
+
+void SetGestaltAnswer(std::optional<std::int32_t> answer) {
+    internal::Tests().gestaltAnswer = answer;
+}
+
+const std::vector<std::string>& MessageBoxes() {
+    return internal::Tests().messageBoxes;
+}
+const std::vector<std::string>& OpenedURLs() {
+    return internal::Tests().openedURLs;
+}
+std::optional<int> QuitCode() {
+    return internal::Tests().quitCode;
+}
+std::string LastUnhandledException() {
+    return internal::Tests().lastUnhandledException;
+}
+int UnhandledExceptionCount() {
+    return internal::Tests().unhandledExceptionCount;
+}
+bool AutoWaitCursorEnabled() {
+    return internal::AutoWaitCursorOn();
+}
+
+void Click(Control& control) {
+    QWidget* w = WidgetOf(control);
+    if (!Reachable(w)) return;
+    const QPointF point = ClickPoint(control, w);
+    SendMouse(w, QEvent::MouseButtonPress, point);
+    SendMouse(w, QEvent::MouseButtonRelease, point);
+}
+
+void PressAndReleaseOutside(Control& control) {
+    QWidget* w = WidgetOf(control);
+    if (!Reachable(w)) return;
+    SendMouse(w, QEvent::MouseButtonPress, ClickPoint(control, w));
+    // The widget that took the press receives the release, as with a real mouse.
+    SendMouse(w, QEvent::MouseButtonRelease, QPointF(w->width() + 20.0, w->height() + 20.0));
+}
+
+void MouseEnter(Control& control) {
+    QWidget* w = WidgetOf(control);
+    if (!Reachable(w)) return;
+    const QPointF local(1, 1);
+    QEnterEvent event(local, local, w->mapToGlobal(local));
+    QApplication::sendEvent(w, &event);
+}
+
+void MouseExit(Control& control) {
+    QWidget* w = WidgetOf(control);
+    if (!Reachable(w)) return;
+    QEvent event(QEvent::Leave);
+    QApplication::sendEvent(w, &event);
+}
+
+void TypeText(Control& field, const std::string& text) {
+    QWidget* w = WidgetOf(field);
+    if (!Reachable(w) || !w->isEnabled()) return;
+    w->setFocus(Qt::OtherFocusReason);
+    for (const QChar ch : internal::ToQ(text)) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+void PressReturn(Window& window) {
+    QWidget* target = window.impl().main->focusWidget();
+    if (!target) target = window.impl().content;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(target, &release);
+}
+
+void ClickCloseBox(Window& window) {
+    // What the desktop sends when the close box is clicked.
+    QCloseEvent event;
+    QApplication::sendEvent(window.impl().main, &event);
+}
+
+void ProcessEvents(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (timer.elapsed() < ms) QThread::msleep(1);
+    } while (timer.elapsed() < ms);
+}
+
+bool WaitUntil(const std::function<bool()>& pred, int timeoutMs) {
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        if (pred()) return true;
+        if (timer.elapsed() >= timeoutMs) return pred();
+        ProcessEvents(5);
+    }
+}
+
+std::vector<Window*> OpenWindows() {
+    std::vector<Window*> windows;
+    const auto& open = internal::OpenList();
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+        windows.push_back(it->get());
+    return windows;
+}
+
+bool MenuItemEnabled(const std::string& name) {
+    UpdateMenus();
+    auto item = internal::FindMenuItem(name);
+    return item && item->Enabled;
+}
+
+std::string MenuItemShortcut(const std::string& name) {
+    auto item = internal::FindMenuItem(name);
+    if (!item) return {};
+    return internal::FromQ(
+        internal::MapShortcut(item->KeyboardShortcut).toString(QKeySequence::NativeText));
+}
+
+bool SaveScreenshot(Window& window, const std::string& pngPath) {
+    QMainWindow* main = window.impl().main;
+    main->adjustSize();
+    return main->grab().save(internal::ToQ(pngPath), "PNG");
+}
+
+std::string RenderedFontFamily(Control& control) {
+    return internal::FromQ(QFontInfo(WidgetOf(control)->font()).family());
+}
+
+int RenderedPixelSize(Control& control) {
+    return QFontInfo(WidgetOf(control)->font()).pixelSize();
+}
+
+int RenderedContentWidth(Control& control) {
+    QWidget* w = WidgetOf(control);
+    if (qobject_cast<QAbstractButton*>(w)) return w->sizeHint().width();
+    const QFontMetrics metrics(w->font());
+    int widest = 0;
+    for (const QString& line : internal::DisplayText(control.impl().spec.text).split(QChar('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+}  // namespace fw::testing

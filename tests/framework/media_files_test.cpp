@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include "framework/application.h"
+#include "framework/files.h"
+#include "framework/media.h"
+#include "framework/testing.h"
+#include "framework_fixture.h"
+
+namespace fs = std::filesystem;
+namespace t = fw::testing;
+
+namespace {
+
+class FilesTest : public FrameworkTest {
+  protected:
+    void SetUp() override {
+        dir_ =
+            fs::temp_directory_path() /
+            ("fw_files_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        fs::remove_all(dir_);
+        FrameworkTest::TearDown();
+    }
+    std::string Write(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+        return (dir_ / name).string();
+    }
+    fs::path dir_;
+};
+
+void Put(std::string& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// A mono 8-bit PCM WAV of the given length: 8000 bytes a second.
+std::string Wav(int ms) {
+    const std::uint32_t data = static_cast<std::uint32_t>(8 * ms);
+    std::string out = "RIFF";
+    Put(out, 36 + data, 4);
+    out += "WAVEfmt ";
+    Put(out, 16, 4);
+    Put(out, 1, 2);     // PCM
+    Put(out, 1, 2);     // mono
+    Put(out, 8000, 4);  // samples a second
+    Put(out, 8000, 4);  // bytes a second
+    Put(out, 1, 2);     // block
+    Put(out, 8, 2);     // bits
+    out += "data";
+    Put(out, data, 4);
+    for (std::uint32_t i = 0; i < data; ++i)
+        out += static_cast<char>(128 + ((i / 8) % 2 ? 40 : -40));
+    return out;
+}
+
+}  // namespace
+
+TEST_F(FilesTest, SoundPlaysForItsLengthWithoutAnAudioDevice) {
+    auto sound = fw::FolderItem(Write("beep.wav", Wav(300))).OpenAsSound();
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->DurationMs(), 300);
+    EXPECT_FALSE(sound->IsPlaying());
+
+    const auto start = std::chrono::steady_clock::now();
+    sound->Play();
+    EXPECT_TRUE(sound->IsPlaying());
+    EXPECT_TRUE(t::WaitUntil([&] { return !sound->IsPlaying(); }, 3000));
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(elapsed, std::chrono::milliseconds(300));
+
+    sound->Play();  // plays again from the start
+    EXPECT_TRUE(sound->IsPlaying());
+}
+
+TEST_F(FilesTest, MissingOrForeignFilesOpenAsNothing) {
+    const std::string text = Write("notes.txt", "just text");
+    const std::string truncated = Write("cut.wav", Wav(100).substr(0, 20));
+    for (const std::string& path :
+         {text, truncated, (dir_ / "missing.wav").string(), dir_.string()})
+        EXPECT_FALSE(fw::FolderItem(path).OpenAsSound()) << path;
+    for (const std::string& path : {text, (dir_ / "missing.bmp").string(), dir_.string()})
+        EXPECT_FALSE(fw::FolderItem(path).OpenAsPicture()) << path;
+    EXPECT_FALSE(fw::FolderItem((dir_ / "missing.txt").string()).OpenAsTextFile());
+    EXPECT_FALSE(fw::FolderItem(dir_.string()).OpenAsTextFile());
+}
+
+TEST_F(FilesTest, TextFileIsReadWholeAsUtf8) {
+    const std::string content = "Zoë's help\r\nline two\n\xE2\x82\xAC 5";
+    Write("ReadMe.txt", content);
+    auto folder = std::make_shared<fw::FolderItem>(dir_.string());
+    auto stream = folder->Child("ReadMe.txt")->OpenAsTextFile();
+    ASSERT_TRUE(stream);
+    EXPECT_EQ(stream->ReadAll(), content);
+    EXPECT_EQ(stream->ReadAll(), "");
+    stream->Close();
+    auto empty = fw::FolderItem(Write("empty.txt", "")).OpenAsTextFile();
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->ReadAll(), "");
+}
+
+TEST_F(FilesTest, FoldersAndTheResourceFolder) {
+    fw::FolderItem item((dir_ / "sub" / "file.txt").string());
+    EXPECT_EQ(item.Parent()->Path(), (dir_ / "sub").string());
+    EXPECT_EQ(item.Parent()->Child("file.txt")->Path(), item.Path());
+    EXPECT_FALSE(item.Exists());
+    EXPECT_TRUE(fw::FolderItem(dir_.string()).Exists());
+    EXPECT_FALSE(fw::FolderItem("/").Parent());
+
+    auto exe = fw::Application::ExecutableFile();
+    ASSERT_TRUE(exe);
+    EXPECT_TRUE(exe->Exists());
+    EXPECT_EQ(fs::path(exe->Path()).filename(), "framework_test");
+
+    t::SetResourceFolder(dir_.string());
+    ASSERT_TRUE(fw::GetApplicationBundleResources());
+    EXPECT_EQ(fw::GetApplicationBundleResources()->Path(), dir_.string());
+    t::SetResourceFolder(std::nullopt);
+    EXPECT_FALSE(fw::GetApplicationBundleResources());
+}

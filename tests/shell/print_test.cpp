@@ -1,0 +1,287 @@
+// Printing the results, through the framework's PDF printer: the award sheet after
+// a perfect round, the paginated report after a round with misses, and cancelled
+// dialogs. The PDF is read back with the poppler tools.
+#include <gtest/gtest.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "shell/links.h"
+#include "shell_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The standard output of a shell command.
+std::string Run(const std::string& command) {
+    std::string out;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return out;
+    std::array<char, 4096> buffer{};
+    std::size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0)
+        out.append(buffer.data(), n);
+    return out;
+}
+
+int PageCount(const fs::path& pdf) {
+    std::istringstream info(Run("pdfinfo '" + pdf.string() + "'"));
+    for (std::string line; std::getline(info, line);) {
+        if (line.rfind("Pages:", 0) == 0) return std::stoi(line.substr(6));
+    }
+    return 0;
+}
+
+// The text of one page, or of all pages when page is 0.
+std::string PageText(const fs::path& pdf, int page = 0) {
+    std::string range =
+        page > 0 ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : "";
+    return Run("pdftotext" + range + " '" + pdf.string() + "' -");
+}
+
+// The pages that carry pictures, one entry per picture.
+std::vector<int> PicturePages(const fs::path& pdf) {
+    std::vector<int> pages;
+    std::istringstream list(Run("pdfimages -list '" + pdf.string() + "'"));
+    std::string line;
+    std::getline(list, line);  // the heading
+    std::getline(list, line);  // the rule
+    while (std::getline(list, line)) {
+        std::istringstream fields(line);
+        int page = 0, num = 0;
+        std::string type;
+        if (fields >> page >> num >> type && type == "image") pages.push_back(page);
+    }
+    return pages;
+}
+
+std::string FirstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// A missed problem as the quiz logs it: text, blank, guidance word, two CRs.
+std::string Miss(int k, int sentences) {
+    std::string text = "Problem " + std::to_string(k) + ":";
+    for (int i = 0; i < sentences; ++i) {
+        text +=
+            " Jamie bought a box of crayons for $1.25 and a notebook for $2.40, then paid "
+            "with a five dollar bill.";
+    }
+    return text + " add then subtract" + fw::Chr(13) + fw::Chr(13);
+}
+
+class PrintTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        std::string pattern = (fs::temp_directory_path() / "quorvane-print-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        pdf_ = folder_ / "printout.pdf";
+    }
+    void TearDown() override {
+        ShellTest::TearDown();
+        fs::remove_all(folder_);
+    }
+
+    // The results window of a round with this score and these misses.
+    std::shared_ptr<wResults> Results(int score, int total, const std::string& missed, int mode = 1,
+                                      bool tips = true) {
+        mGLobals::iScore = score;
+        mGLobals::iTotalQuestions = total;
+        mGLobals::sWrongAnswerList = missed;
+        mGLobals::iDifficultyIs = mode;
+        mGLobals::bTips = tips;
+        return wResults::Instance();
+    }
+
+    void Answer(bool pageSetup = true, bool printer = true, int first = 1, int last = 9999) {
+        fw::testing::AnswerPrintDialogs({.acceptPageSetup = pageSetup,
+                                         .acceptPrinter = printer,
+                                         .pdfPath = pdf_.string(),
+                                         .firstPage = first,
+                                         .lastPage = last});
+    }
+
+    fs::path folder_;
+    fs::path pdf_;
+};
+
+using Dialogs = std::vector<std::string>;
+
+TEST_F(PrintTest, APerfectRoundPrintsTheAwardSheetOnOnePage) {
+    auto results = Results(5, 5, "");
+    fw::testing::TypeText(results->EditField1(), "Jordan Lee");
+    Answer(/*pageSetup=*/false);  // never asked: the award sheet has no page setup
+    fw::testing::Click(results->PushButton1());
+
+    EXPECT_EQ(fw::testing::PrintDialogsShown(), Dialogs{"printer"});
+    ASSERT_TRUE(fs::exists(pdf_));
+    EXPECT_EQ(PageCount(pdf_), 1);
+    EXPECT_EQ(PicturePages(pdf_), (std::vector<int>{1, 1}));  // the logo and the star
+
+    const std::string text = PageText(pdf_);
+    EXPECT_EQ(FirstLine(text), "Jordan Lee");
+    EXPECT_TRUE(Contains(text, "You scored 5 out of 5 questions."));
+    EXPECT_TRUE(Contains(text, "Addition and Subtraction"));
+    const std::string date = results->StaticText4().Text();
+    EXPECT_TRUE(Contains(text, date.substr(0, date.find("  "))));
+    EXPECT_TRUE(Contains(text, links::kMakerWebsite));
+    EXPECT_FALSE(Contains(text, "Problems missed"));
+    EXPECT_FALSE(Contains(text, "Guidance"));
+}
+
+TEST_F(PrintTest, ARoundWithMissesPrintsTheHeaderAndTheListOnAsManyPagesAsItNeeds) {
+    std::string missed;
+    for (int k = 1; k <= 25; ++k)
+        missed += Miss(k, 3);
+    auto results = Results(0, 25, missed, 3);
+    fw::testing::TypeText(results->EditField1(), "Jordan Lee");
+    Answer();
+    fw::testing::Click(results->PushButton1());
+
+    EXPECT_EQ(fw::testing::PrintDialogsShown(), (Dialogs{"page setup", "printer"}));
+    // The buffer holds exactly the header and the list, and is disabled again.
+    const std::string eol = fw::EndOfLine();
+    EXPECT_EQ(results->EditField3().Text(), "Jordan Lee" + eol + eol +
+                                                "You scored 0 out of 25 questions." + eol + "ALL" +
+                                                eol + results->StaticText4().Text() + eol + eol +
+                                                "Problems missed:" + eol + eol + missed);
+    EXPECT_FALSE(results->EditField3().Enabled());
+
+    ASSERT_TRUE(fs::exists(pdf_));
+    const int pages = PageCount(pdf_);
+    EXPECT_GE(pages, 3);
+    EXPECT_EQ(PicturePages(pdf_), std::vector<int>{1});  // the logo, on the first page only
+    EXPECT_EQ(FirstLine(PageText(pdf_, 1)), "Jordan Lee");
+    EXPECT_TRUE(Contains(PageText(pdf_, 1), "Problems missed:"));
+    EXPECT_TRUE(Contains(PageText(pdf_, pages), "Problem 25:"));  // no page after the text
+    for (int page = 1; page <= pages; ++page) {
+        EXPECT_TRUE(Contains(PageText(pdf_, page), "Problem")) << "page " << page;
+    }
+
+    // Every miss, in the order of the round; nothing of the window's report.
+    const std::string text = PageText(pdf_);
+    std::size_t at = 0;
+    for (int k = 1; k <= 25; ++k) {
+        std::size_t found = text.find("Problem " + std::to_string(k) + ":", at);
+        ASSERT_NE(found, std::string::npos) << "problem " << k;
+        at = found;
+    }
+    EXPECT_FALSE(Contains(text, "Problems missed this round"));
+    EXPECT_FALSE(Contains(text, "----------"));
+    EXPECT_FALSE(Contains(text, "Review questions"));
+    EXPECT_FALSE(Contains(text, "Guidance"));
+}
+
+TEST_F(PrintTest, AShortListFitsOnOnePage) {
+    auto results = Results(8, 10, Miss(1, 1) + Miss(2, 1));
+    Answer();
+    fw::testing::Click(results->PushButton1());
+
+    ASSERT_TRUE(fs::exists(pdf_));
+    EXPECT_EQ(PageCount(pdf_), 1);
+    const std::string text = PageText(pdf_);
+    EXPECT_TRUE(Contains(text, "You scored 8 out of 10 questions."));
+    EXPECT_TRUE(Contains(text, "Problem 2:"));
+}
+
+TEST_F(PrintTest, ACancelledDialogPrintsNothing) {
+    struct Case {
+        const char* name;
+        int score;
+        bool pageSetup;
+        bool printer;
+        Dialogs shown;
+    };
+    const std::vector<Case> cases = {
+        {"award sheet, printer cancelled", 10, true, false, {"printer"}},
+        {"report, page setup cancelled", 9, false, true, {"page setup"}},
+        {"report, printer cancelled", 9, true, false, {"page setup", "printer"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fw::testing::Reset();
+        auto results = Results(c.score, 10, c.score == 10 ? "" : Miss(1, 1));
+        Answer(c.pageSetup, c.printer);
+        fw::testing::Click(results->PushButton1());
+        EXPECT_EQ(fw::testing::PrintDialogsShown(), c.shown);
+        EXPECT_FALSE(fs::exists(pdf_));
+        EXPECT_FALSE(results->EditField3().Enabled());
+        EXPECT_FALSE(results->IsClosed());
+    }
+}
+
+TEST_F(PrintTest, EachPrintTakesTheNameAsItIsThen) {
+    auto results = Results(5, 5, "");
+    Answer();
+    fw::testing::Click(results->PushButton1());
+    ASSERT_TRUE(fs::exists(pdf_));
+    EXPECT_EQ(FirstLine(PageText(pdf_)), "You scored 5 out of 5 questions.");  // no name
+
+    fw::testing::TypeText(results->EditField1(), "Robin");
+    fw::testing::Click(results->PushButton1());
+    EXPECT_EQ(FirstLine(PageText(pdf_)), "Robin");
+}
+
+TEST_F(PrintTest, APageRangeStartsWithTheLogoAndTheBeginningOfTheText) {
+    std::string missed;
+    for (int k = 1; k <= 25; ++k)
+        missed += Miss(k, 3);
+    auto results = Results(0, 25, missed);
+    fw::testing::TypeText(results->EditField1(), "Jordan Lee");
+    Answer(true, true, /*first=*/2, /*last=*/3);
+    fw::testing::Click(results->PushButton1());
+
+    ASSERT_TRUE(fs::exists(pdf_));
+    EXPECT_EQ(PageCount(pdf_), 2);
+    EXPECT_EQ(PicturePages(pdf_), std::vector<int>{1});
+    EXPECT_EQ(FirstLine(PageText(pdf_, 1)), "Jordan Lee");
+    EXPECT_FALSE(Contains(PageText(pdf_), "Problem 25:"));  // the rest is not printed
+}
+
+TEST_F(PrintTest, TheFooterNumbersThePagesWithTheDialogsPageNumbers) {
+    std::string missed;
+    for (int k = 1; k <= 25; ++k)
+        missed += Miss(k, 3);
+    auto results = Results(0, 25, "");
+    results->EditField3().SetText(missed);
+    Answer();
+    results->EditField3().print(true);
+
+    ASSERT_TRUE(fs::exists(pdf_));
+    const int pages = PageCount(pdf_);
+    ASSERT_GE(pages, 2);
+    for (int page = 1; page <= pages; ++page) {
+        EXPECT_TRUE(Contains(PageText(pdf_, page), "Page: " + std::to_string(page)))
+            << "page " << page;
+    }
+}
+
+// Without the sound files (and pictures) printing still goes ahead.
+TEST_F(PrintTest, AMissingSoundDoesNotStopPrinting) {
+    fw::testing::SetResourceFolder(folder_.string());  // holds no resources
+    resources_testing::ForgetAll();
+    auto results = Results(3, 5, Miss(1, 1) + Miss(2, 1));
+    Answer();
+    fw::testing::Click(results->PushButton1());
+
+    EXPECT_EQ(fw::testing::UnhandledExceptionCount(), 0);
+    ASSERT_TRUE(fs::exists(pdf_));
+    EXPECT_EQ(PageCount(pdf_), 1);
+    EXPECT_TRUE(PicturePages(pdf_).empty());
+    EXPECT_TRUE(Contains(PageText(pdf_), "Problem 2:"));
+}
+
+}  // namespace
