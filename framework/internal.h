@@ -2,9 +2,6 @@
 // framework/.
 #pragma once
 
-// TEAM NOTE (the lead removes this line): before writing code, read /work/main/.team/rules.md:
-// the owner's binding rules (no git commands, no spec mentions in code, test style, time).
-
 #include <QFont>
 #include <QImage>
 #include <QKeySequence>

@@ -33,9 +33,10 @@ struct Picture::Impl {
 
 namespace {
 
+// Never destroyed: sounds cached by the program may outlive every other static.
 std::set<Sound::Impl*>& LiveSounds() {
-    static std::set<Sound::Impl*> sounds;
-    return sounds;
+    static auto* sounds = new std::set<Sound::Impl*>;
+    return *sounds;
 }
 
 std::uint32_t LittleEndian(const unsigned char* p, int bytes) {

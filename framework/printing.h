@@ -1,4 +1,3 @@
-// TEAM NOTE (the lead removes this line): read /work/main/.team/rules.md before writing code.
 // Printing: the page-setup and printer dialogs, the page surface, and the
 // printer of a text area's styled text.
 #pragma once

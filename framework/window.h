@@ -1,4 +1,3 @@
-// TEAM NOTE (the lead removes this line): read /work/main/.team/rules.md before writing code.
 // Windows: settings, controls built from layout descriptions, events, and the
 // implicit single instance of each window class.
 #pragma once

@@ -7,7 +7,7 @@ packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-multimedia-dev libgl-dev
     libgtest-dev googletest
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-dejavu-extra
     poppler-utils
     xvfb xauth
 )

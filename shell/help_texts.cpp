@@ -21,8 +21,11 @@ class HelpText {
         return permaText_;
     }
 
+    // Drops the text; the file is not read again.
+    void Release() { permaText_.clear(); }
+
     void Forget() {
-        permaText_.clear();
+        Release();
         loaded_ = false;
     }
 
@@ -52,6 +55,11 @@ HelpText gReadMeFirstMac4("ReadMeFirstMac4.txt");
 HelpText gReadMeFirstMac6("ReadMeFirstMac6.txt");
 HelpText gReadMeFirstMac8("ReadMeFirstMac8.txt");
 
+// Every help text, in the order they are released.
+HelpText* const kAllTexts[] = {&gReadMeFirst0,    &gReadMeFirst7,    &gReadMeFirstMac1,
+                               &gReadMeFirstMac2, &gReadMeFirstMac3, &gReadMeFirstMac4,
+                               &gReadMeFirstMac6, &gReadMeFirstMac8};
+
 }  // namespace
 
 std::string ReadMeFirst0() {
@@ -79,14 +87,16 @@ std::string ReadMeFirstMac8() {
     return gReadMeFirstMac8.Text();
 }
 
+void ReleaseHelpTexts() {
+    for (HelpText* text : kAllTexts)
+        text->Release();
+}
+
 namespace help_texts_testing {
 
 void ForgetAll() {
-    for (HelpText* text :
-         {&gReadMeFirst0, &gReadMeFirst7, &gReadMeFirstMac1, &gReadMeFirstMac2, &gReadMeFirstMac3,
-          &gReadMeFirstMac4, &gReadMeFirstMac6, &gReadMeFirstMac8}) {
+    for (HelpText* text : kAllTexts)
         text->Forget();
-    }
 }
 
 }  // namespace help_texts_testing

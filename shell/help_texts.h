@@ -14,6 +14,9 @@ std::string ReadMeFirstMac4();
 std::string ReadMeFirstMac6();
 std::string ReadMeFirstMac8();
 
+// Drops every cached text; run once the event loop has ended.
+void ReleaseHelpTexts();
+
 namespace help_texts_testing {
 // Forgets every cached text and every first-read flag, as at start.
 void ForgetAll();

@@ -1,12 +1,14 @@
-// The program's entry: runs the desktop application from its start-up routine.
+// The program's entry: runs the desktop application from its start-up routine,
+// then releases what the run kept: the sounds, in their fixed order, then the
+// help texts.
 #include "core/resources.h"
 #include "framework/application.h"
 #include "shell/app.h"
+#include "shell/help_texts.h"
 
 int main(int argc, char** argv) {
     const int status = fw::Run(argc, argv, Startup);
-    // Release the cached sounds and pictures now, while the framework's own
-    // bookkeeping of them still exists, rather than in the static destructors.
-    resources_testing::ForgetAll();
+    ReleaseSounds();
+    ReleaseHelpTexts();
     return status;
 }
