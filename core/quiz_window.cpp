@@ -22,40 +22,6 @@ constexpr fw::Color kWhite = 0xFFFFFF;
 
 const char* const kEndThisRoundItem = "FileEndThisRound";
 
-// A label of the window's layout.
-fw::ControlSpec LabelSpec(const char* name, const char* parent, int left, int top, int width,
-                          int height, const char* text, const char* font, int size, fw::Color color,
-                          int tab) {
-    fw::ControlSpec spec;
-    spec.kind = fw::ControlKind::Label;
-    spec.name = name;
-    spec.parent = parent;
-    spec.left = left;
-    spec.top = top;
-    spec.width = width;
-    spec.height = height;
-    spec.text = text;
-    spec.font = font;
-    spec.textSize = size;
-    spec.textColor = color;
-    spec.tabIndex = tab;
-    return spec;
-}
-
-fw::ControlSpec BoxSpec(fw::ControlKind kind, const std::string& name, const char* parent, int left,
-                        int top, int width, int height, int tab) {
-    fw::ControlSpec spec;
-    spec.kind = kind;
-    spec.name = name;
-    spec.parent = parent;
-    spec.left = left;
-    spec.top = top;
-    spec.width = width;
-    spec.height = height;
-    spec.tabIndex = tab;
-    return spec;
-}
-
 constexpr int kAnswerTops[] = {281, 308, 335, 363, 391};
 constexpr int kLeftColumn = 41;
 constexpr int kRightColumn = 264;
@@ -64,19 +30,13 @@ constexpr int kRightColumn = 264;
 
 // ---- Building the window -------------------------------------------------------
 
+// Each control is one row of the window's layout table, which the formatter would
+// otherwise spread over a line per field.
+// clang-format off
 void wMainProg::Layout() {
-    fw::WindowSettings settings;
-    settings.title = "Quorvane v-.-";
-    settings.width = 521;
-    settings.height = 484;
-    settings.resizable = false;
-    settings.placement = fw::Placement::Centered;
-    settings.backColor = kWhite;
-    settings.closeButton = false;
-    settings.minimizeButton = true;
-    settings.maximizeButton = false;
-    settings.visible = true;
-    Apply(settings);
+    Apply({.title = "Quorvane v-.-", .width = 521, .height = 484, .resizable = false,
+           .placement = fw::Placement::Centered, .backColor = kWhite, .closeButton = false,
+           .minimizeButton = true, .maximizeButton = false, .visible = true});
 }
 
 void wMainProg::CreateControls() {
@@ -84,44 +44,43 @@ void wMainProg::CreateControls() {
 }
 
 void wMainProg::_CreateControls0() {
+    using K = fw::ControlKind;
     // The two background canvases first, so that every other control lies in
     // front of them.
-    AddControl(BoxSpec(fw::ControlKind::Canvas, "Canvas2", "", 248, -1, 273, 485, 0));
-    AddControl(BoxSpec(fw::ControlKind::Canvas, "Canvas1", "", 0, -1, 252, 485, 1));
-    AddControl(BoxSpec(fw::ControlKind::Placard, "Placard1", "", 12, 10, 500, 65, 2));
+    AddControl({.kind = K::Canvas, .name = "Canvas2", .left = 248, .top = -1, .width = 273,
+                .height = 485, .tabIndex = 0});
+    AddControl({.kind = K::Canvas, .name = "Canvas1", .left = 0, .top = -1, .width = 252,
+                .height = 485, .tabIndex = 1});
+    AddControl({.kind = K::Placard, .name = "Placard1", .left = 12, .top = 10, .width = 500,
+                .height = 65, .tabIndex = 2});
 
-    AddControl(
-        LabelSpec("StaticText3", "Placard1", 291, 14, 191, 25, "Score: 0", "Geneva", 22, kNavy, 0));
-    AddControl(LabelSpec("StaticText4", "Placard1", 16, 44, 271, 26, "Questions Remaining: -",
-                         "Geneva", 22, kNavy, 1));
-    AddControl(LabelSpec("StaticText1", "Placard1", 291, 44, 221, 26, "Total Questions: -",
-                         "Geneva", 22, kNavy, 2));
-    AddControl(LabelSpec("StaticText7", "Placard1", 20, 14, 267, 25, "Practice Mode", "Geneva", 22,
-                         kNavy, 3));
+    AddControl({.kind = K::Label, .name = "StaticText3", .parent = "Placard1", .left = 291,
+                .top = 14, .width = 191, .height = 25, .text = "Score: 0", .textSize = 22,
+                .textColor = kNavy, .tabIndex = 0});
+    AddControl({.kind = K::Label, .name = "StaticText4", .parent = "Placard1", .left = 16,
+                .top = 44, .width = 271, .height = 26, .text = "Questions Remaining: -",
+                .textSize = 22, .textColor = kNavy, .tabIndex = 1});
+    AddControl({.kind = K::Label, .name = "StaticText1", .parent = "Placard1", .left = 291,
+                .top = 44, .width = 221, .height = 26, .text = "Total Questions: -",
+                .textSize = 22, .textColor = kNavy, .tabIndex = 2});
+    AddControl({.kind = K::Label, .name = "StaticText7", .parent = "Placard1", .left = 20,
+                .top = 14, .width = 267, .height = 25, .text = "Practice Mode", .textSize = 22,
+                .textColor = kNavy, .tabIndex = 3});
 
-    fw::ControlSpec problem =
-        LabelSpec("StaticText2", "", 17, 105, 487, 144, "-", "Geneva", 18, kBlack, 3);
-    problem.multiline = true;
-    AddControl(problem);
+    AddControl({.kind = K::Label, .name = "StaticText2", .left = 17, .top = 105, .width = 487,
+                .height = 144, .text = "-", .textSize = 18, .textColor = kBlack,
+                .multiline = true, .tabIndex = 3});
+    AddControl({.kind = K::Label, .name = "StaticText6", .left = 17, .top = 78, .width = 495,
+                .height = 24, .text = "-", .font = "Charcoal", .textSize = 18,
+                .textColor = kGuidanceRed, .visible = false, .tabIndex = 4});
 
-    fw::ControlSpec guidance =
-        LabelSpec("StaticText6", "", 17, 78, 495, 24, "-", "Charcoal", 18, kGuidanceRed, 4);
-    guidance.visible = false;
-    AddControl(guidance);
-
-    fw::ControlSpec check =
-        BoxSpec(fw::ControlKind::PushButton, "PushButton1", "", 87, 438, 360, 36, 5);
-    check.text = "Check My Answer";
-    check.textSize = 18;
-    check.defaultButton = true;
-    AddControl(check);
+    AddControl({.kind = K::PushButton, .name = "PushButton1", .left = 87, .top = 438,
+                .width = 360, .height = 36, .text = "Check My Answer", .textSize = 18,
+                .defaultButton = true, .tabIndex = 5});
     PushButton1().Action = [this](fw::PushButton& sender) { PushButton1_Action(sender); };
 
-    fw::ControlSpec group =
-        BoxSpec(fw::ControlKind::GroupBox, "GroupBox1", "", 32, 252, 460, 174, 6);
-    group.text = "Select An Answer";
-    group.textSize = 14;
-    AddControl(group);
+    AddControl({.kind = K::GroupBox, .name = "GroupBox1", .left = 32, .top = 252, .width = 460,
+                .height = 174, .text = "Select An Answer", .textSize = 14, .tabIndex = 6});
 
     using Handler = void (wMainProg::*)(fw::RadioButton&);
     static constexpr Handler kAnswerHandlers[] = {
@@ -132,90 +91,23 @@ void wMainProg::_CreateControls0() {
         &wMainProg::RadioButton9_Action, &wMainProg::RadioButton10_Action};
     // Positions 1 to 5 run down the left column, 6 to 10 down the right one.
     for (int position = 1; position <= 10; ++position) {
-        const int row = (position - 1) % 5;
-        const int left = position <= 5 ? kLeftColumn : kRightColumn;
-        fw::ControlSpec answer =
-            BoxSpec(fw::ControlKind::RadioButton, "RadioButton" + std::to_string(position),
-                    "GroupBox1", left, kAnswerTops[row], 219, 24, position - 1);
-        answer.text = "-";
-        answer.textSize = 18;
-        AddControl(answer);
+        AddControl({.kind = K::RadioButton, .name = "RadioButton" + std::to_string(position),
+                    .parent = "GroupBox1", .left = position <= 5 ? kLeftColumn : kRightColumn,
+                    .top = kAnswerTops[(position - 1) % 5], .width = 219, .height = 24,
+                    .text = "-", .textSize = 18, .tabIndex = position - 1});
         const Handler handler = kAnswerHandlers[position - 1];
         AnswerButton(position).Action = [this, handler](fw::RadioButton& sender) {
             (this->*handler)(sender);
         };
     }
 }
+// clang-format on
 
 void wMainProg::AddMenuHandlers() {
     AddMenuHandler(kEndThisRoundItem, [this] { return _FileEndThisRound_Action(); });
 }
 
 // ---- Controls --------------------------------------------------------------------
-
-fw::Canvas& wMainProg::Canvas2() const {
-    return Find<fw::Canvas>("Canvas2");
-}
-fw::Canvas& wMainProg::Canvas1() const {
-    return Find<fw::Canvas>("Canvas1");
-}
-fw::Placard& wMainProg::Placard1() const {
-    return Find<fw::Placard>("Placard1");
-}
-fw::Label& wMainProg::StaticText3() const {
-    return Find<fw::Label>("StaticText3");
-}
-fw::Label& wMainProg::StaticText4() const {
-    return Find<fw::Label>("StaticText4");
-}
-fw::Label& wMainProg::StaticText1() const {
-    return Find<fw::Label>("StaticText1");
-}
-fw::Label& wMainProg::StaticText7() const {
-    return Find<fw::Label>("StaticText7");
-}
-fw::Label& wMainProg::StaticText2() const {
-    return Find<fw::Label>("StaticText2");
-}
-fw::Label& wMainProg::StaticText6() const {
-    return Find<fw::Label>("StaticText6");
-}
-fw::PushButton& wMainProg::PushButton1() const {
-    return Find<fw::PushButton>("PushButton1");
-}
-fw::GroupBox& wMainProg::GroupBox1() const {
-    return Find<fw::GroupBox>("GroupBox1");
-}
-fw::RadioButton& wMainProg::RadioButton1() const {
-    return AnswerButton(1);
-}
-fw::RadioButton& wMainProg::RadioButton2() const {
-    return AnswerButton(2);
-}
-fw::RadioButton& wMainProg::RadioButton3() const {
-    return AnswerButton(3);
-}
-fw::RadioButton& wMainProg::RadioButton4() const {
-    return AnswerButton(4);
-}
-fw::RadioButton& wMainProg::RadioButton5() const {
-    return AnswerButton(5);
-}
-fw::RadioButton& wMainProg::RadioButton6() const {
-    return AnswerButton(6);
-}
-fw::RadioButton& wMainProg::RadioButton7() const {
-    return AnswerButton(7);
-}
-fw::RadioButton& wMainProg::RadioButton8() const {
-    return AnswerButton(8);
-}
-fw::RadioButton& wMainProg::RadioButton9() const {
-    return AnswerButton(9);
-}
-fw::RadioButton& wMainProg::RadioButton10() const {
-    return AnswerButton(10);
-}
 
 fw::RadioButton& wMainProg::AnswerButton(int position) const {
     return Find<fw::RadioButton>("RadioButton" + std::to_string(position));

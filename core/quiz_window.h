@@ -15,27 +15,27 @@ class wMainProg : public fw::ImplicitWindow<wMainProg>, public ProblemRecord {
     void AddMenuHandlers() override;
 
     // Controls, by name.
-    fw::Canvas& Canvas2() const;
-    fw::Canvas& Canvas1() const;
-    fw::Placard& Placard1() const;
-    fw::Label& StaticText3() const;  // score
-    fw::Label& StaticText4() const;  // questions remaining
-    fw::Label& StaticText1() const;  // total questions
-    fw::Label& StaticText7() const;  // practice mode
-    fw::Label& StaticText2() const;  // problem text
-    fw::Label& StaticText6() const;  // guidance line
-    fw::PushButton& PushButton1() const;
-    fw::GroupBox& GroupBox1() const;
-    fw::RadioButton& RadioButton1() const;
-    fw::RadioButton& RadioButton2() const;
-    fw::RadioButton& RadioButton3() const;
-    fw::RadioButton& RadioButton4() const;
-    fw::RadioButton& RadioButton5() const;
-    fw::RadioButton& RadioButton6() const;
-    fw::RadioButton& RadioButton7() const;
-    fw::RadioButton& RadioButton8() const;
-    fw::RadioButton& RadioButton9() const;
-    fw::RadioButton& RadioButton10() const;
+    fw::Canvas& Canvas2() const { return Find<fw::Canvas>("Canvas2"); }
+    fw::Canvas& Canvas1() const { return Find<fw::Canvas>("Canvas1"); }
+    fw::Placard& Placard1() const { return Find<fw::Placard>("Placard1"); }
+    fw::Label& StaticText3() const { return Find<fw::Label>("StaticText3"); }  // score
+    fw::Label& StaticText4() const { return Find<fw::Label>("StaticText4"); }  // questions left
+    fw::Label& StaticText1() const { return Find<fw::Label>("StaticText1"); }  // total questions
+    fw::Label& StaticText7() const { return Find<fw::Label>("StaticText7"); }  // practice mode
+    fw::Label& StaticText2() const { return Find<fw::Label>("StaticText2"); }  // problem text
+    fw::Label& StaticText6() const { return Find<fw::Label>("StaticText6"); }  // guidance line
+    fw::PushButton& PushButton1() const { return Find<fw::PushButton>("PushButton1"); }
+    fw::GroupBox& GroupBox1() const { return Find<fw::GroupBox>("GroupBox1"); }
+    fw::RadioButton& RadioButton1() const { return AnswerButton(1); }
+    fw::RadioButton& RadioButton2() const { return AnswerButton(2); }
+    fw::RadioButton& RadioButton3() const { return AnswerButton(3); }
+    fw::RadioButton& RadioButton4() const { return AnswerButton(4); }
+    fw::RadioButton& RadioButton5() const { return AnswerButton(5); }
+    fw::RadioButton& RadioButton6() const { return AnswerButton(6); }
+    fw::RadioButton& RadioButton7() const { return AnswerButton(7); }
+    fw::RadioButton& RadioButton8() const { return AnswerButton(8); }
+    fw::RadioButton& RadioButton9() const { return AnswerButton(9); }
+    fw::RadioButton& RadioButton10() const { return AnswerButton(10); }
 
     // "Check My Answer" and the ten answer choices.
     void PushButton1_Action(fw::PushButton& sender);

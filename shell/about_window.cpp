@@ -12,49 +12,15 @@ namespace {
 constexpr fw::Color kBlack = 0x000000;
 constexpr fw::Color kLinkRed = 0xED181E;
 
-// A label of the window, in Geneva 12, left-aligned, one line unless multi-line.
-fw::ControlSpec LabelSpec(const char* name, int left, int top, int width, int height,
-                          const std::string& text, int tabIndex) {
-    fw::ControlSpec spec;
-    spec.kind = fw::ControlKind::Label;
-    spec.name = name;
-    spec.left = left;
-    spec.top = top;
-    spec.width = width;
-    spec.height = height;
-    spec.text = text;
-    spec.font = "Geneva";
-    spec.textSize = 12;
-    spec.textColor = kBlack;
-    spec.align = fw::TextAlign::Left;
-    spec.tabIndex = tabIndex;
-    return spec;
-}
-
-// A link: red and underlined.
-fw::ControlSpec LinkSpec(const char* name, int left, int top, int width, const std::string& text,
-                         int tabIndex) {
-    fw::ControlSpec spec = LabelSpec(name, left, top, width, 20, text, tabIndex);
-    spec.textColor = kLinkRed;
-    spec.underline = true;
-    return spec;
-}
-
 }  // namespace
 
+// Each control is one row of the window's layout table, which the formatter would
+// otherwise spread over a line per field.
+// clang-format off
 void wAbout::Layout() {
-    fw::WindowSettings settings;
-    settings.title = "About";
-    settings.width = 501;
-    settings.height = 306;
-    settings.resizable = false;
-    settings.placement = fw::Placement::Centered;
-    settings.backColor = 0xFFFFFF;
-    settings.closeButton = true;
-    settings.minimizeButton = true;
-    settings.maximizeButton = false;
-    settings.visible = true;
-    Apply(settings);
+    Apply({.title = "About", .width = 501, .height = 306, .resizable = false,
+           .placement = fw::Placement::Centered, .backColor = 0xFFFFFF, .closeButton = true,
+           .minimizeButton = true, .maximizeButton = false, .visible = true});
 }
 
 void wAbout::CreateControls() {
@@ -62,67 +28,48 @@ void wAbout::CreateControls() {
 }
 
 void wAbout::_CreateControls0() {
-    fw::ControlSpec logo;
-    logo.kind = fw::ControlKind::Canvas;
-    logo.name = "Canvas1";
-    logo.left = 21;
-    logo.top = -8;
-    logo.width = 440;
-    logo.height = 107;
-    logo.tabIndex = 0;
-    static_cast<fw::Canvas&>(AddControl(logo)).SetBackdrop(quorvaneLogo());
+    using K = fw::ControlKind;
+    AddControl({.kind = K::Canvas, .name = "Canvas1", .left = 21, .top = -8, .width = 440,
+                .height = 107, .tabIndex = 0});
+    Canvas1().SetBackdrop(quorvaneLogo());
 
-    AddControl(LabelSpec("StaticText1", 14, 101, 467, 20, "Version -/-", 1));
-    AddControl(LabelSpec("StaticText2", 14, 121, 467, 20, "-", 2));
-    AddControl(LabelSpec("StaticText3", 14, 235, 190, 20, "Send questions or comments to", 3));
+    AddControl({.kind = K::Label, .name = "StaticText1", .left = 14, .top = 101, .width = 467,
+                .height = 20, .text = "Version -/-", .textSize = 12, .textColor = kBlack,
+                .tabIndex = 1});
+    AddControl({.kind = K::Label, .name = "StaticText2", .left = 14, .top = 121, .width = 467,
+                .height = 20, .text = "-", .textSize = 12, .textColor = kBlack, .tabIndex = 2});
+    AddControl({.kind = K::Label, .name = "StaticText3", .left = 14, .top = 235, .width = 190,
+                .height = 20, .text = "Send questions or comments to", .textSize = 12,
+                .textColor = kBlack, .tabIndex = 3});
 
-    AddControl(LinkSpec("StaticText4", 209, 235, 225, links::kSupportMail, 4));
+    // The links are red and underlined.
+    AddControl({.kind = K::Label, .name = "StaticText4", .left = 209, .top = 235, .width = 225,
+                .height = 20, .text = links::kSupportMail, .textSize = 12, .underline = true,
+                .textColor = kLinkRed, .tabIndex = 4});
     link_label::Bind(StaticText4(), *this, &wAbout::StaticText4_MouseDown,
                      &wAbout::StaticText4_MouseUp, &wAbout::StaticText4_MouseEnter,
                      &wAbout::StaticText4_MouseExit);
 
-    AddControl(
-        LabelSpec("StaticText5", 14, 262, 300, 20, "Check for info and updates online at ", 5));
+    AddControl({.kind = K::Label, .name = "StaticText5", .left = 14, .top = 262, .width = 300,
+                .height = 20, .text = "Check for info and updates online at ", .textSize = 12,
+                .textColor = kBlack, .tabIndex = 5});
 
-    AddControl(LinkSpec("StaticText6", 14, 278, 310, links::kHomePage, 6));
+    AddControl({.kind = K::Label, .name = "StaticText6", .left = 14, .top = 278, .width = 310,
+                .height = 20, .text = links::kHomePage, .textSize = 12, .underline = true,
+                .textColor = kLinkRed, .tabIndex = 6});
     link_label::Bind(StaticText6(), *this, &wAbout::StaticText6_MouseDown,
                      &wAbout::StaticText6_MouseUp, &wAbout::StaticText6_MouseEnter,
                      &wAbout::StaticText6_MouseExit);
 
-    fw::ControlSpec description = LabelSpec(
-        "StaticText8", 14, 156, 477, 70,
-        "Quorvane is an easy to use program to aide students in learning to identify key words "
-        "that identify mathematical operations and work through mathematical word problems.  "
-        "Quorvane helps students develop word problem skills through practice.",
-        7);
-    description.multiline = true;
-    AddControl(description);
+    AddControl({.kind = K::Label, .name = "StaticText8", .left = 14, .top = 156, .width = 477,
+                .height = 70,
+                .text = "Quorvane is an easy to use program to aide students in learning to "
+                        "identify key words that identify mathematical operations and work "
+                        "through mathematical word problems.  Quorvane helps students develop "
+                        "word problem skills through practice.",
+                .textSize = 12, .textColor = kBlack, .multiline = true, .tabIndex = 7});
 }
-
-fw::Canvas& wAbout::Canvas1() {
-    return Find<fw::Canvas>("Canvas1");
-}
-fw::Label& wAbout::StaticText1() {
-    return Find<fw::Label>("StaticText1");
-}
-fw::Label& wAbout::StaticText2() {
-    return Find<fw::Label>("StaticText2");
-}
-fw::Label& wAbout::StaticText3() {
-    return Find<fw::Label>("StaticText3");
-}
-fw::Label& wAbout::StaticText4() {
-    return Find<fw::Label>("StaticText4");
-}
-fw::Label& wAbout::StaticText5() {
-    return Find<fw::Label>("StaticText5");
-}
-fw::Label& wAbout::StaticText6() {
-    return Find<fw::Label>("StaticText6");
-}
-fw::Label& wAbout::StaticText8() {
-    return Find<fw::Label>("StaticText8");
-}
+// clang-format on
 
 void wAbout::StaticText4_MouseUp(fw::Label&, int, int) {
     fw::ShowURL(std::string("mailto:") + links::kSupportMail);

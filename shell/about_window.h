@@ -12,14 +12,14 @@ class wAbout : public fw::ImplicitWindow<wAbout> {
     void CreateControls() override;
 
     // Controls.
-    fw::Canvas& Canvas1();
-    fw::Label& StaticText1();  // the version
-    fw::Label& StaticText2();  // the copyright notice
-    fw::Label& StaticText3();
-    fw::Label& StaticText4();  // the support mail link
-    fw::Label& StaticText5();
-    fw::Label& StaticText6();  // the home-page link
-    fw::Label& StaticText8();  // the description
+    fw::Canvas& Canvas1() { return Find<fw::Canvas>("Canvas1"); }
+    fw::Label& StaticText1() { return Find<fw::Label>("StaticText1"); }  // the version
+    fw::Label& StaticText2() { return Find<fw::Label>("StaticText2"); }  // the copyright notice
+    fw::Label& StaticText3() { return Find<fw::Label>("StaticText3"); }
+    fw::Label& StaticText4() { return Find<fw::Label>("StaticText4"); }  // the support mail link
+    fw::Label& StaticText5() { return Find<fw::Label>("StaticText5"); }
+    fw::Label& StaticText6() { return Find<fw::Label>("StaticText6"); }  // the home-page link
+    fw::Label& StaticText8() { return Find<fw::Label>("StaticText8"); }  // the description
 
     bool StaticText4_MouseDown(fw::Label& l, int x, int y) {
         return link_label::ClaimPress(l, x, y);

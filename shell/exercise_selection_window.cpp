@@ -7,7 +7,6 @@
 #include "core/resources.h"
 #include "core/round_state.h"
 #include "framework/runtime.h"
-#include "shell/control_spec.h"
 #include "shell/menu_bar.h"
 
 namespace {
@@ -29,19 +28,14 @@ struct WaitCursorOff {
 
 }  // namespace
 
+// Each control is one row of the window's layout table, which the formatter would
+// otherwise spread over a line per field.
+// clang-format off
 void wExerciseSelection::Layout() {
     SetMenuBar(Menu::Instance());
-    fw::WindowSettings settings;
-    settings.title = "";
-    settings.width = 578;
-    settings.height = 400;
-    settings.resizable = false;
-    settings.placement = fw::Placement::Centered;
-    settings.backColor = 0xFFFFFF;
-    settings.closeButton = false;
-    settings.minimizeButton = true;
-    settings.maximizeButton = false;
-    Apply(settings);
+    Apply({.title = "", .width = 578, .height = 400, .resizable = false,
+           .placement = fw::Placement::Centered, .backColor = 0xFFFFFF, .closeButton = false,
+           .minimizeButton = true, .maximizeButton = false});
 }
 
 void wExerciseSelection::CreateControls() {
@@ -50,75 +44,82 @@ void wExerciseSelection::CreateControls() {
 
 void wExerciseSelection::CreateControls0() {
     using K = fw::ControlKind;
-    auto canvas = [this](const char* name, int left, int top, int width, int height,
-                         std::shared_ptr<fw::Picture> picture) {
-        auto& c = static_cast<fw::Canvas&>(
-            AddControl(Spec(K::Canvas, name, "", left, top, width, height)));
-        c.SetBackdrop(std::move(picture));
-    };
-    auto groupBox = [this](const char* name, int left, int top, int width, int height,
-                           const char* caption) {
-        auto spec = Spec(K::GroupBox, name, "Rectangle2", left, top, width, height, caption, 14);
-        spec.bold = true;
-        AddControl(spec);
-    };
-    auto radio = [this](const char* name, const char* group, int left, int top, int width,
-                        int height, const char* caption, void (wExerciseSelection::*action)()) {
-        auto& r = static_cast<fw::RadioButton&>(
-            AddControl(Spec(K::RadioButton, name, group, left, top, width, height, caption, 18)));
-        r.Action = [this, action](fw::RadioButton&) { (this->*action)(); };
-    };
+    AddControl({.kind = K::Canvas, .name = "Canvas5", .left = 37, .top = 156, .width = 503,
+                .height = 397});
+    Canvas5().SetBackdrop(resultsBak());
 
-    canvas("Canvas5", 37, 156, 503, 397, resultsBak());
+    AddControl({.kind = K::PushButton, .name = "PushButton1", .parent = "Canvas5", .left = 137,
+                .top = 353, .width = 297, .height = 32, .text = "Begin", .textSize = 18,
+                .defaultButton = true});
+    PushButton1().Action = [this](fw::PushButton&) { PushButton1_Action(); };
 
-    auto begin = Spec(K::PushButton, "PushButton1", "Canvas5", 137, 353, 297, 32, "Begin", 18);
-    begin.defaultButton = true;
-    static_cast<fw::PushButton&>(AddControl(begin)).Action = [this](fw::PushButton&) {
-        PushButton1_Action();
-    };
+    AddControl({.kind = K::Rectangle, .name = "Rectangle2", .left = 37, .top = 115, .width = 502,
+                .height = 230, .backColor = 0xB8CAF9, .borderColor = 0x000000});
 
-    auto panel = Spec(K::Rectangle, "Rectangle2", "", 37, 115, 502, 230);
-    panel.backColor = 0xB8CAF9;
-    panel.borderColor = 0x000000;
-    AddControl(panel);
+    AddControl({.kind = K::GroupBox, .name = "GroupBox1", .parent = "Rectangle2", .left = 48,
+                .top = 121, .width = 480, .height = 114, .text = "Practice Modes", .textSize = 14,
+                .bold = true});
+    AddControl({.kind = K::RadioButton, .name = "RadioButton1", .parent = "GroupBox1", .left = 57,
+                .top = 148, .width = 239, .height = 22, .text = "Addition and Subtraction",
+                .textSize = 18});
+    RadioButton1().Action = [this](fw::RadioButton&) { RadioButton1_Action(); };
+    AddControl({.kind = K::RadioButton, .name = "RadioButton2", .parent = "GroupBox1", .left = 124,
+                .top = 177, .width = 255, .height = 22, .text = "Multiplication and Division",
+                .textSize = 18});
+    RadioButton2().Action = [this](fw::RadioButton&) { RadioButton2_Action(); };
+    AddControl({.kind = K::RadioButton, .name = "RadioButton3", .parent = "GroupBox1", .left = 210,
+                .top = 205, .width = 239, .height = 22, .text = "Mix", .textSize = 18});
+    RadioButton3().Action = [this](fw::RadioButton&) { RadioButton3_Action(); };
 
-    groupBox("GroupBox1", 48, 121, 480, 114, "Practice Modes");
-    radio("RadioButton1", "GroupBox1", 57, 148, 239, 22, "Addition and Subtraction",
-          &wExerciseSelection::RadioButton1_Action);
-    radio("RadioButton2", "GroupBox1", 124, 177, 255, 22, "Multiplication and Division",
-          &wExerciseSelection::RadioButton2_Action);
-    radio("RadioButton3", "GroupBox1", 210, 205, 239, 22, "Mix",
-          &wExerciseSelection::RadioButton3_Action);
+    AddControl({.kind = K::GroupBox, .name = "GroupBox2", .parent = "Rectangle2", .left = 48,
+                .top = 239, .width = 231, .height = 99, .text = "Guidance", .textSize = 14,
+                .bold = true});
+    AddControl({.kind = K::RadioButton, .name = "RadioButton4", .parent = "GroupBox2", .left = 67,
+                .top = 295, .width = 80, .height = 29, .text = "On", .textSize = 18});
+    RadioButton4().Action = [this](fw::RadioButton&) { RadioButton4_Action(); };
+    AddControl({.kind = K::RadioButton, .name = "RadioButton5", .parent = "GroupBox2", .left = 172,
+                .top = 295, .width = 80, .height = 28, .text = "Off", .textSize = 18});
+    RadioButton5().Action = [this](fw::RadioButton&) { RadioButton5_Action(); };
+    AddControl({.kind = K::Label, .name = "StaticText1", .parent = "GroupBox2", .left = 57,
+                .top = 266, .width = 212, .height = 27, .text = "-", .textSize = 14,
+                .textColor = 0x000000, .align = fw::TextAlign::Center, .multiline = true});
 
-    groupBox("GroupBox2", 48, 239, 231, 99, "Guidance");
-    radio("RadioButton4", "GroupBox2", 67, 295, 80, 29, "On",
-          &wExerciseSelection::RadioButton4_Action);
-    radio("RadioButton5", "GroupBox2", 172, 295, 80, 28, "Off",
-          &wExerciseSelection::RadioButton5_Action);
-    auto status = Spec(K::Label, "StaticText1", "GroupBox2", 57, 266, 212, 27, "-", 14);
-    status.textColor = 0x000000;
-    status.align = fw::TextAlign::Center;
-    status.multiline = true;
-    AddControl(status);
+    AddControl({.kind = K::GroupBox, .name = "GroupBox3", .parent = "Rectangle2", .left = 291,
+                .top = 239, .width = 237, .height = 99, .text = "Questions", .textSize = 14,
+                .bold = true});
+    AddControl({.kind = K::RadioButton, .name = "RadioButton6", .parent = "GroupBox3", .left = 312,
+                .top = 262, .width = 90, .height = 24, .text = "5", .textSize = 18});
+    RadioButton6().Action = [this](fw::RadioButton&) { RadioButton6_Action(); };
+    AddControl({.kind = K::RadioButton, .name = "RadioButton7", .parent = "GroupBox3", .left = 312,
+                .top = 286, .width = 90, .height = 24, .text = "10", .textSize = 18});
+    RadioButton7().Action = [this](fw::RadioButton&) { RadioButton7_Action(); };
+    AddControl({.kind = K::RadioButton, .name = "RadioButton8", .parent = "GroupBox3", .left = 312,
+                .top = 310, .width = 90, .height = 24, .text = "15", .textSize = 18});
+    RadioButton8().Action = [this](fw::RadioButton&) { RadioButton8_Action(); };
+    AddControl({.kind = K::RadioButton, .name = "RadioButton9", .parent = "GroupBox3", .left = 418,
+                .top = 276, .width = 90, .height = 24, .text = "20", .textSize = 18});
+    RadioButton9().Action = [this](fw::RadioButton&) { RadioButton9_Action(); };
+    AddControl({.kind = K::RadioButton, .name = "RadioButton10", .parent = "GroupBox3", .left = 418,
+                .top = 300, .width = 90, .height = 24, .text = "25", .textSize = 18});
+    RadioButton10().Action = [this](fw::RadioButton&) { RadioButton10_Action(); };
 
-    groupBox("GroupBox3", 291, 239, 237, 99, "Questions");
-    radio("RadioButton6", "GroupBox3", 312, 262, 90, 24, "5",
-          &wExerciseSelection::RadioButton6_Action);
-    radio("RadioButton7", "GroupBox3", 312, 286, 90, 24, "10",
-          &wExerciseSelection::RadioButton7_Action);
-    radio("RadioButton8", "GroupBox3", 312, 310, 90, 24, "15",
-          &wExerciseSelection::RadioButton8_Action);
-    radio("RadioButton9", "GroupBox3", 418, 276, 90, 24, "20",
-          &wExerciseSelection::RadioButton9_Action);
-    radio("RadioButton10", "GroupBox3", 418, 300, 90, 24, "25",
-          &wExerciseSelection::RadioButton10_Action);
-
-    canvas("Canvas1", 541, -4, 37, 376, rightBorder());
-    canvas("Canvas2", -5, -6, 35, 348, leftBorder());
-    canvas("Canvas3", -5, 341, 35, 348, leftBorder());
-    canvas("Canvas4", 541, 362, 37, 376, rightBorder());
-    canvas("Canvas6", 46, 5, 441, 100, quorvaneLogo());
+    AddControl({.kind = K::Canvas, .name = "Canvas1", .left = 541, .top = -4, .width = 37,
+                .height = 376});
+    Canvas1().SetBackdrop(rightBorder());
+    AddControl({.kind = K::Canvas, .name = "Canvas2", .left = -5, .top = -6, .width = 35,
+                .height = 348});
+    Canvas2().SetBackdrop(leftBorder());
+    AddControl({.kind = K::Canvas, .name = "Canvas3", .left = -5, .top = 341, .width = 35,
+                .height = 348});
+    Canvas3().SetBackdrop(leftBorder());
+    AddControl({.kind = K::Canvas, .name = "Canvas4", .left = 541, .top = 362, .width = 37,
+                .height = 376});
+    Canvas4().SetBackdrop(rightBorder());
+    AddControl({.kind = K::Canvas, .name = "Canvas6", .left = 46, .top = 5, .width = 441,
+                .height = 100});
+    Canvas6().SetBackdrop(quorvaneLogo());
 }
+// clang-format on
 
 void wExerciseSelection::Event_Open() {
     WaitCursorOff waitCursorOff;

@@ -12,15 +12,15 @@ class wHelp : public fw::ImplicitWindow<wHelp> {
     void CreateControls() override;
 
     // Controls.
-    fw::TextArea& EditField1();
-    fw::Label& StaticText1();  // the home-page link
-    fw::Label& StaticText2();  // "General Information"
-    fw::Label& StaticText3();  // "System Requirements"
-    fw::Label& StaticText4();  // "What's new in this version?"
-    fw::Label& StaticText5();  // "Frequently Asked Questions"
-    fw::Label& StaticText7();  // "Support"
-    fw::Label& StaticText8();  // "Use and Distribution"
-    fw::Label& StaticText9();  // "Other Titles"
+    fw::TextArea& EditField1() { return Find<fw::TextArea>("EditField1"); }
+    fw::Label& StaticText1() { return Find<fw::Label>("StaticText1"); }  // the home-page link
+    fw::Label& StaticText2() { return Find<fw::Label>("StaticText2"); }  // "General Information"
+    fw::Label& StaticText3() { return Find<fw::Label>("StaticText3"); }  // "System Requirements"
+    fw::Label& StaticText4() { return Find<fw::Label>("StaticText4"); }  // the what's-new topic
+    fw::Label& StaticText5() { return Find<fw::Label>("StaticText5"); }  // the FAQ topic
+    fw::Label& StaticText7() { return Find<fw::Label>("StaticText7"); }  // "Support"
+    fw::Label& StaticText8() { return Find<fw::Label>("StaticText8"); }  // "Use and Distribution"
+    fw::Label& StaticText9() { return Find<fw::Label>("StaticText9"); }  // "Other Titles"
 
     // Link labels: a press is claimed, the release acts, the pointer is a hand
     // while over the link.

@@ -7,7 +7,6 @@
 #include "framework/date.h"
 #include "framework/runtime.h"
 #include "framework/text.h"
-#include "shell/control_spec.h"
 #include "shell/exercise_selection_window.h"
 
 namespace {
@@ -30,19 +29,14 @@ std::string ModeText(std::int32_t mode) {
 
 }  // namespace
 
+// Each control is one row of the window's layout table, which the formatter would
+// otherwise spread over a line per field.
+// clang-format off
 void wResults::Layout() {
     SetBackdrop(resultsBak());
-    fw::WindowSettings settings;
-    settings.title = "Quorvane Results";
-    settings.width = 494;
-    settings.height = 388;
-    settings.resizable = false;
-    settings.placement = fw::Placement::Centered;
-    settings.backColor = 0xFFFFFF;
-    settings.closeButton = false;
-    settings.minimizeButton = true;
-    settings.maximizeButton = false;
-    Apply(settings);
+    Apply({.title = "Quorvane Results", .width = 494, .height = 388, .resizable = false,
+           .placement = fw::Placement::Centered, .backColor = 0xFFFFFF, .closeButton = false,
+           .minimizeButton = true, .maximizeButton = false});
 }
 
 void wResults::CreateControls() {
@@ -51,71 +45,50 @@ void wResults::CreateControls() {
 
 void wResults::CreateControls0() {
     using K = fw::ControlKind;
+    AddControl({.kind = K::Placard, .name = "Placard1", .left = 20, .top = 7, .width = 450,
+                .height = 77});
 
-    auto placard = Spec(K::Placard, "Placard1", "", 20, 7, 450, 77);
-    AddControl(placard);
+    AddControl({.kind = K::Label, .name = "StaticText1", .parent = "Placard1", .left = 57, .top = 9,
+                .width = 380, .height = 20, .text = "You scored __ out of __", .textSize = 18,
+                .textColor = kPurple, .align = fw::TextAlign::Center, .tabIndex = 0});
+    AddControl({.kind = K::Label, .name = "StaticText2", .parent = "Placard1", .left = 57,
+                .top = 35, .width = 380, .height = 20, .text = "questions.  A+S+M+D",
+                .textSize = 18, .textColor = kPurple, .align = fw::TextAlign::Center,
+                .tabIndex = 1});
+    AddControl({.kind = K::Label, .name = "StaticText3", .parent = "Placard1", .left = 57,
+                .top = 61, .width = 380, .height = 20, .text = "Guidance OFF", .textSize = 18,
+                .textColor = kPurple, .align = fw::TextAlign::Center, .tabIndex = 2});
 
-    auto summaryLine = [this](const char* name, int top, const char* text, int tabIndex) {
-        auto spec = Spec(K::Label, name, "Placard1", 57, top, 380, 20, text, 18);
-        spec.textColor = kPurple;
-        spec.align = fw::TextAlign::Center;
-        spec.tabIndex = tabIndex;
-        AddControl(spec);
-    };
-    summaryLine("StaticText1", 9, "You scored __ out of __", 0);
-    summaryLine("StaticText2", 35, "questions.  A+S+M+D", 1);
-    summaryLine("StaticText3", 61, "Guidance OFF", 2);
+    AddControl({.kind = K::PushButton, .name = "PushButton1", .left = 215, .top = 353, .width = 69,
+                .height = 26, .text = "Print", .textSize = 14, .tabIndex = 1});
+    PushButton1().Action = [this](fw::PushButton&) { PushButton1_Action(); };
+    AddControl({.kind = K::PushButton, .name = "PushButton2", .left = 310, .top = 353, .width = 69,
+                .height = 26, .text = "Again", .textSize = 14, .tabIndex = 2});
+    PushButton2().Action = [this](fw::PushButton&) { PushButton2_Action(); };
+    AddControl({.kind = K::PushButton, .name = "PushButton3", .left = 400, .top = 353, .width = 69,
+                .height = 26, .text = "Quit", .textSize = 14, .tabIndex = 3});
+    PushButton3().Action = [this](fw::PushButton&) { PushButton3_Action(); };
 
-    auto button = [this](const char* name, int left, const char* caption, int tabIndex,
-                         void (wResults::*action)()) {
-        auto spec = Spec(K::PushButton, name, "", left, 353, 69, 26, caption, 14);
-        spec.tabIndex = tabIndex;
-        static_cast<fw::PushButton&>(AddControl(spec)).Action = [this, action](fw::PushButton&) {
-            (this->*action)();
-        };
-    };
-    button("PushButton1", 215, "Print", 1, &wResults::PushButton1_Action);
-    button("PushButton2", 310, "Again", 2, &wResults::PushButton2_Action);
-    button("PushButton3", 400, "Quit", 3, &wResults::PushButton3_Action);
-
-    auto name = Spec(K::TextField, "EditField1", "", 144, 321, 325, 22, "", 12);
-    name.textColor = 0x000000;
-    name.backColor = 0xFFFFFF;
-    name.tabIndex = 4;
-    AddControl(name);
-
-    auto date = Spec(K::Label, "StaticText4", "", 28, 356, 178, 20, "DATE", 18);
-    date.textColor = 0x000000;
-    date.tabIndex = 5;
-    AddControl(date);
-
-    auto report = Spec(K::TextArea, "EditField2", "", 20, 89, 450, 222, "", 14);
-    report.textColor = 0x000000;
-    report.backColor = 0xFFFFFF;
-    report.multiline = true;
-    report.readOnly = true;
-    report.styled = false;
-    report.scrollBar = true;
-    report.tabIndex = 6;
-    AddControl(report);
-
-    auto caption = Spec(K::Label, "StaticText5", "", 28, 323, 110, 21, "Your Name:", 18);
-    caption.textColor = 0x000000;
-    caption.tabIndex = 7;
-    AddControl(caption);
-
-    auto buffer = Spec(K::TextArea, "EditField3", "", 20, 526, 445, 125, "", 14);
-    buffer.textColor = 0x000000;
-    buffer.backColor = 0xFFFFFF;
-    buffer.visible = false;
-    buffer.enabled = false;
-    buffer.readOnly = true;
-    buffer.multiline = true;
-    buffer.styled = true;
-    buffer.scrollBar = true;
-    buffer.tabIndex = 8;
-    AddControl(std::make_unique<editFieldExtras>(), buffer);
+    AddControl({.kind = K::TextField, .name = "EditField1", .left = 144, .top = 321, .width = 325,
+                .height = 22, .textSize = 12, .textColor = 0x000000, .backColor = 0xFFFFFF,
+                .tabIndex = 4});
+    AddControl({.kind = K::Label, .name = "StaticText4", .left = 28, .top = 356, .width = 178,
+                .height = 20, .text = "DATE", .textSize = 18, .textColor = 0x000000,
+                .tabIndex = 5});
+    AddControl({.kind = K::TextArea, .name = "EditField2", .left = 20, .top = 89, .width = 450,
+                .height = 222, .textSize = 14, .textColor = 0x000000, .backColor = 0xFFFFFF,
+                .multiline = true, .readOnly = true, .scrollBar = true, .tabIndex = 6});
+    AddControl({.kind = K::Label, .name = "StaticText5", .left = 28, .top = 323, .width = 110,
+                .height = 21, .text = "Your Name:", .textSize = 18, .textColor = 0x000000,
+                .tabIndex = 7});
+    // The hidden print buffer.
+    AddControl(std::make_unique<editFieldExtras>(),
+               {.kind = K::TextArea, .name = "EditField3", .left = 20, .top = 526, .width = 445,
+                .height = 125, .textSize = 14, .textColor = 0x000000, .backColor = 0xFFFFFF,
+                .multiline = true, .visible = false, .enabled = false, .readOnly = true,
+                .styled = true, .scrollBar = true, .tabIndex = 8});
 }
+// clang-format on
 
 std::string wResults::mReport() {
     if (mGLobals::iScore == mGLobals::iTotalQuestions) {

@@ -144,6 +144,17 @@ const std::vector<Case> kCases = {
      "$1.22|$1.25|$4.10|$4.15|$5.00|$7.05|$1.00|$2.00|$2.02|$3.33",
      4,
      "subtract"},
+    // A price below its minimum six times: the fifth redraw is drawn and then
+    // becomes the minimum.
+    {9,
+     3,
+     {NameAt(kCindy), ItemAt(22), Cents(4, 45), Cents(0, 45), Cents(34, 45), Cents(10, 45),
+      Cents(20, 45), Cents(30, 45)},
+     "Cindy bought an extra milk for $0.35.  Before buying this item she had $4.50.  How much "
+     "does Cindy have now?",
+     "$4.00|$4.01|$4.02|$4.05|$4.10|$4.15|$4.25|$4.50|$4.75|$4.99",
+     6,
+     "subtract"},
 
     // Totals.
     {4,
