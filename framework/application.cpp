@@ -74,9 +74,7 @@ void Quit(int exitCode) {
     quitAsked = true;
     quitCode = exitCode;
     if (Application* app = AppObject()) internal::Dispatch([app] { app->Event_Close(); }, false);
-    auto open = internal::OpenList();  // a copy: closing edits the list
-    for (auto it = open.rbegin(); it != open.rend(); ++it)
-        (*it)->Close();
+    internal::CloseAllWindows();
     if (internal::InTestMode()) {
         internal::Tests().quitCode = exitCode;
         return;

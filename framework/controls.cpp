@@ -27,12 +27,8 @@ struct OwnedWidget {
 
 namespace {
 
-QColor ToColor(Color c) {
-    return QColor::fromRgb(static_cast<QRgb>(c & 0xFFFFFFu));
-}
-
-QString Mnemonicless(const std::string& caption) {
-    return ToQ(caption).replace(QChar('&'), QStringLiteral("&&"));
+Qt::CursorShape CursorShape(MouseCursor cursor) {
+    return cursor == MouseCursor::FingerPointer ? Qt::PointingHandCursor : Qt::ArrowCursor;
 }
 
 // x, y of a mouse event as whole numbers of the control.
@@ -192,10 +188,10 @@ void ApplyText(Control& control) {
             break;
         case ControlKind::PushButton:
         case ControlKind::RadioButton:
-            static_cast<QAbstractButton*>(w)->setText(Mnemonicless(spec.text));
+            static_cast<QAbstractButton*>(w)->setText(CaptionText(spec.text));
             break;
         case ControlKind::GroupBox:
-            static_cast<QGroupBox*>(w)->setTitle(Mnemonicless(spec.text));
+            static_cast<QGroupBox*>(w)->setTitle(CaptionText(spec.text));
             break;
         case ControlKind::TextField:
             static_cast<QLineEdit*>(w)->setText(ToQ(spec.text));
@@ -290,7 +286,7 @@ void ApplySettings(Control& control) {
     if (HasText(c.kind))
         w->setFont(ScreenFont(spec.font, spec.textSize, spec.bold, spec.underline));
     w->setEnabled(spec.enabled);
-    w->setCursor(c.cursor == MouseCursor::FingerPointer ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    w->setCursor(CursorShape(c.cursor));
     switch (c.kind) {
         case ControlKind::Label: {
             auto* label = static_cast<QLabel*>(w);
@@ -421,9 +417,7 @@ MouseCursor Control::GetMouseCursor() const {
 }
 void Control::SetMouseCursor(MouseCursor cursor) {
     impl_->cursor = cursor;
-    if (impl_->widget)
-        impl_->widget->setCursor(cursor == MouseCursor::FingerPointer ? Qt::PointingHandCursor
-                                                                      : Qt::ArrowCursor);
+    if (impl_->widget) impl_->widget->setCursor(internal::CursorShape(cursor));
 }
 
 // ---- Label --------------------------------------------------------------------

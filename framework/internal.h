@@ -2,6 +2,7 @@
 // framework/.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QKeySequence>
@@ -60,6 +61,15 @@ inline std::string FromQ(const QString& s) {
 }
 // A program text as displayed: carriage returns (alone or before "\n") break lines.
 QString DisplayText(const std::string& s);
+// A caption of a button, box or menu item with every "&" shown as itself rather
+// than marking a keyboard mnemonic.
+inline QString CaptionText(const std::string& s) {
+    return ToQ(s).replace(QChar('&'), QStringLiteral("&&"));
+}
+// A colour 0xRRGGBB of the program.
+inline QColor ToColor(Color c) {
+    return QColor::fromRgb(static_cast<QRgb>(c & 0xFFFFFFu));
+}
 
 // ---- Handler dispatch -------------------------------------------------------
 
@@ -87,6 +97,8 @@ std::vector<std::shared_ptr<Window>>& OpenList();
 void MakeFront(Window& window);
 // Releases the framework's references to closed windows (when no handler runs).
 void ReleaseClosedWindows();
+// Closes every open window, the front one first.
+void CloseAllWindows();
 // Closes and releases every window at once (end of a run, test reset).
 void DestroyAllWindows();
 // Builds (or rebuilds) the window's menu bar from its menu model.

@@ -7,10 +7,12 @@
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <set>
 
 #include "framework/files.h"
@@ -58,7 +60,10 @@ std::optional<int> WavDurationMs(const std::string& path) {
     if (!in.read(reinterpret_cast<char*>(riff.data()), 12)) return std::nullopt;
     if (std::memcmp(riff.data(), "RIFF", 4) != 0 || std::memcmp(riff.data() + 8, "WAVE", 4) != 0)
         return std::nullopt;
-    std::uint32_t byteRate = 0;
+    // Bytes a second as a player reads them: the sample rate times the size of
+    // one sample frame. The header's own byte-rate field repeats that product and
+    // is not trusted, so a wrong one cannot make a short sound "play" for hours.
+    std::uint64_t byteRate = 0;
     for (;;) {
         std::array<unsigned char, 8> header{};
         if (!in.read(reinterpret_cast<char*>(header.data()), 8)) return std::nullopt;
@@ -67,12 +72,14 @@ std::optional<int> WavDurationMs(const std::string& path) {
         if (std::memcmp(header.data(), "fmt ", 4) == 0) {
             std::array<unsigned char, 16> fmt{};
             if (size < 16 || !in.read(reinterpret_cast<char*>(fmt.data()), 16)) return std::nullopt;
-            byteRate = LittleEndian(fmt.data() + 8, 4);
+            byteRate =
+                std::uint64_t{LittleEndian(fmt.data() + 4, 4)} * LittleEndian(fmt.data() + 12, 2);
         } else if (std::memcmp(header.data(), "data", 4) == 0) {
             if (byteRate == 0) return std::nullopt;
             const std::uint64_t available = fileSize > start ? fileSize - start : 0;
             const std::uint64_t dataSize = std::min<std::uint64_t>(size, available);
-            return static_cast<int>(dataSize * 1000 / byteRate);
+            return static_cast<int>(std::min<std::uint64_t>(dataSize * 1000 / byteRate,
+                                                            std::numeric_limits<int>::max()));
         }
         in.seekg(static_cast<std::streamoff>(start + size + (size & 1)));
     }

@@ -33,10 +33,6 @@ std::shared_ptr<MenuItem> MenuItem::FindItem(const std::string& name) const {
 namespace internal {
 namespace {
 
-QString MenuText(const std::string& text) {
-    return ToQ(text).replace(QChar('&'), QStringLiteral("&&"));
-}
-
 void ResetEnabled(MenuItem& menu) {
     for (const auto& item : menu.Items()) {
         if (!item) continue;
@@ -49,7 +45,7 @@ void AddItems(QWidget* menu, const MenuItem& model, Window::Impl& impl) {
     for (const auto& item : model.Items()) {
         if (!item) continue;
         if (!item->Items().empty()) {
-            auto* sub = new QMenu(MenuText(item->Text), menu);
+            auto* sub = new QMenu(CaptionText(item->Text), menu);
             QObject::connect(sub, &QMenu::aboutToShow, sub, [] { UpdateMenus(); });
             if (auto* bar = qobject_cast<QMenuBar*>(menu))
                 bar->addMenu(sub);
@@ -58,7 +54,7 @@ void AddItems(QWidget* menu, const MenuItem& model, Window::Impl& impl) {
             AddItems(sub, *item, impl);
             continue;
         }
-        auto* action = new QAction(MenuText(item->Text), menu);
+        auto* action = new QAction(CaptionText(item->Text), menu);
         const std::string name = item->Name;
         QObject::connect(action, &QAction::triggered, action, [name] { ChooseMenuItem(name); });
         menu->addAction(action);
@@ -100,7 +96,7 @@ void BuildMenuBar(Window& window) {
 void SyncMenuActions() {
     for (const auto& window : OpenList()) {
         for (auto& [action, item] : window->impl().actions) {
-            action->setText(MenuText(item->Text));
+            action->setText(CaptionText(item->Text));
             action->setShortcut(MapShortcut(item->KeyboardShortcut));
             action->setEnabled(item->Enabled);
         }

@@ -153,7 +153,7 @@ void Graphics::SetTextSize(int points) {
 }
 
 void Graphics::SetForeColor(Color color) {
-    impl_->page->color = QColor((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF);
+    impl_->page->color = internal::ToColor(color);
 }
 
 std::shared_ptr<Graphics> OpenPrinterDialog(PrinterSetup* setup) {

@@ -25,8 +25,9 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// A page surface, in points (1/72 inch) from the page's top-left corner. The
-// print job goes to the printer when the surface is released.
+// A page surface, in points (1/72 inch) from the top-left corner of the page's
+// printable area, which Width and Height measure. The print job goes to the
+// printer when the surface is released.
 class Graphics {
 public:
     ~Graphics();

@@ -71,8 +71,7 @@ class ContentWidget : public QWidget {
         if (!owner_) return;
         QPainter p(this);
         const auto& impl = owner_->impl();
-        if (impl.settings.backColor)
-            p.fillRect(rect(), QColor::fromRgb(static_cast<QRgb>(*impl.settings.backColor)));
+        if (impl.settings.backColor) p.fillRect(rect(), ToColor(*impl.settings.backColor));
         if (impl.backdrop) p.drawImage(0, 0, ImageOf(*impl.backdrop));
     }
 
@@ -88,7 +87,7 @@ void RaiseAndActivate(QWidget* main) {
     if (QGuiApplication::platformName() == QStringLiteral("offscreen")) return;
     main->raise();
     main->activateWindow();
-}  // closed, awaiting release
+}
 
 void ApplyFlags(QMainWindow* main, const WindowSettings& s) {
     Qt::WindowFlags flags =
@@ -135,10 +134,14 @@ void ReleaseClosedWindows() {
     released.clear();  // destructors may close or release more windows
 }
 
-void DestroyAllWindows() {
+void CloseAllWindows() {
     auto open = OpenList();  // a copy: closing edits the list
     for (auto it = open.rbegin(); it != open.rend(); ++it)
         (*it)->Close();
+}
+
+void DestroyAllWindows() {
+    CloseAllWindows();
     OpenList().clear();
     while (!closedWindows.empty()) {
         auto released = std::move(closedWindows);
@@ -333,11 +336,19 @@ void OpenWindow(const std::shared_ptr<Window>& window) {
     Window::Impl& impl = window->impl();
     if (impl.opened) return;
     impl.opened = true;
+    // A window whose construction fails is closed before it joins the open windows:
+    // the error goes on to the caller's handler, and naming the class again makes a
+    // new window.
+    try {
+        window->Layout();
+        window->CreateControls();
+        window->AddMenuHandlers();
+    } catch (...) {
+        impl.closed = true;
+        throw;
+    }
     auto& open = internal::OpenList();
     open.insert(open.begin(), window);  // least recent until it shows
-    window->Layout();
-    window->CreateControls();
-    window->AddMenuHandlers();
     internal::Dispatch([&window] { window->Event_Open(); }, false);
     if (impl.settings.visible && !impl.closed) window->Show();
 }

@@ -42,8 +42,9 @@ void Put(std::string& out, std::uint32_t value, int bytes) {
         out += static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
-// A mono 8-bit PCM WAV of the given length: 8000 bytes a second.
-std::string Wav(int ms) {
+// A mono 8-bit PCM WAV of the given length: 8000 bytes a second, which the
+// header's byte-rate field repeats unless told otherwise.
+std::string Wav(int ms, std::uint32_t byteRateField = 8000) {
     const std::uint32_t data = static_cast<std::uint32_t>(8 * ms);
     std::string out = "RIFF";
     Put(out, 36 + data, 4);
@@ -52,9 +53,9 @@ std::string Wav(int ms) {
     Put(out, 1, 2);     // PCM
     Put(out, 1, 2);     // mono
     Put(out, 8000, 4);  // samples a second
-    Put(out, 8000, 4);  // bytes a second
-    Put(out, 1, 2);     // block
-    Put(out, 8, 2);     // bits
+    Put(out, byteRateField, 4);
+    Put(out, 1, 2);  // block
+    Put(out, 8, 2);  // bits
     out += "data";
     Put(out, data, 4);
     for (std::uint32_t i = 0; i < data; ++i)
@@ -79,6 +80,18 @@ TEST_F(FilesTest, SoundPlaysForItsLengthWithoutAnAudioDevice) {
 
     sound->Play();  // plays again from the start
     EXPECT_TRUE(sound->IsPlaying());
+}
+
+TEST_F(FilesTest, SoundLengthComesFromItsSampleFormat) {
+    // A wrong byte-rate field in the header does not stretch or shrink the sound.
+    const std::pair<std::uint32_t, int> cases[] = {{8000, 250}, {1, 250}, {800000, 250}, {8000, 0}};
+    for (const auto& [byteRateField, ms] : cases) {
+        auto sound = fw::FolderItem(Write("odd.wav", Wav(ms, byteRateField))).OpenAsSound();
+        ASSERT_TRUE(sound) << byteRateField;
+        EXPECT_EQ(sound->DurationMs(), ms) << byteRateField;
+        sound->Play();
+        EXPECT_TRUE(t::WaitUntil([&] { return !sound->IsPlaying(); }, 2000)) << byteRateField;
+    }
 }
 
 TEST_F(FilesTest, MissingOrForeignFilesOpenAsNothing) {

@@ -117,6 +117,17 @@ class SelfClosingWindow : public fw::ImplicitWindow<SelfClosingWindow> {
 
 class OtherWindow : public fw::ImplicitWindow<OtherWindow> {};
 
+// Its layout names a control it never made, once.
+class MisbuiltWindow : public fw::ImplicitWindow<MisbuiltWindow> {
+  public:
+    static inline bool misbuilt = true;
+    int opens = 0;
+    void CreateControls() override {
+        if (misbuilt) Find<fw::Label>("StaticText1");
+    }
+    void Event_Open() override { ++opens; }
+};
+
 using WindowTest = FrameworkTest;
 
 }  // namespace
@@ -208,6 +219,27 @@ TEST_F(WindowTest, WindowClosingItselfInItsHandlerIsDestroyedAfterTheHandler) {
     EXPECT_EQ(fw::FrontWindow(), other.get());
     EXPECT_EQ(t::OpenWindows(), std::vector<fw::Window*>{other.get()});
     t::ProcessEvents();  // its widgets go on the next turn of the event loop
+}
+
+TEST_F(WindowTest, WindowWhoseConstructionFailsIsNeverOpen) {
+    auto other = OtherWindow::Instance();
+    auto& button = static_cast<fw::PushButton&>(
+        other->AddControl(Spec(ControlKind::PushButton, "PushButton1", 10, 10, 100, 30, "Open")));
+    button.Action = [](fw::PushButton&) { MisbuiltWindow::Instance()->Show(); };
+
+    MisbuiltWindow::misbuilt = true;
+    t::Click(button);
+    EXPECT_EQ(t::UnhandledExceptionCount(), 1);
+    EXPECT_EQ(t::LastUnhandledException(), "no control StaticText1");
+    EXPECT_EQ(MisbuiltWindow::OpenInstance(), nullptr);
+    EXPECT_EQ(t::OpenWindows(), std::vector<fw::Window*>{other.get()});
+
+    MisbuiltWindow::misbuilt = false;  // named again: a new window, built whole
+    t::Click(button);
+    auto made = MisbuiltWindow::OpenInstance();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->opens, 1);
+    EXPECT_EQ(fw::FrontWindow(), made.get());
 }
 
 TEST_F(WindowTest, RadioButtonsExcludeEachOtherWithinTheirParent) {
