@@ -4,6 +4,7 @@
 //   recipe_probe NUMBER LAYOUT [LAST_NAME_INDEX]   values on standard input
 //   recipe_probe --batch                           one case per line:
 //                                                  NUMBER LAYOUT LAST_NAME_INDEX values...
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
@@ -97,31 +98,23 @@ std::optional<std::string> RunCase(const Case& c) {
     return record.Json();
 }
 
+// A whole decimal number that fits an Int32, and nothing else.
 bool ParseInt(const std::string& text, std::int32_t& value) {
-    try {
-        std::size_t used = 0;
-        const long v = std::stol(text, &used);
-        if (used != text.size()) return false;
-        value = static_cast<std::int32_t>(v);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end;
 }
 
-// Reads whitespace-separated values; false on anything that is not a number from 0
-// up to, not including, 1.
+// Reads whitespace-separated values; false on anything that is not a decimal number
+// from 0 up to, not including, 1.
 bool ReadValues(std::istream& in, std::vector<double>& values) {
     std::string word;
     while (in >> word) {
-        try {
-            std::size_t used = 0;
-            const double v = std::stod(word, &used);
-            if (used != word.size() || !(v >= 0.0 && v < 1.0)) return false;
-            values.push_back(v);
-        } catch (const std::exception&) {
-            return false;
-        }
+        const char* const end = word.data() + word.size();
+        double v = 0.0;
+        const auto [stop, error] = std::from_chars(word.data(), end, v);
+        if (error != std::errc() || stop != end || !(v >= 0.0 && v < 1.0)) return false;
+        values.push_back(v);
     }
     return true;
 }

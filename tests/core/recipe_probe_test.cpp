@@ -73,11 +73,13 @@ TEST(CoreRecipeProbe, ReportsValuesRunningOutAndBadArguments) {
     EXPECT_EQ(exhausted.out, "");
     EXPECT_EQ(exhausted.err, "random values exhausted\n");
 
-    for (const char* args : {"", "88", "x 1", "88 1 2 3"}) {
+    // 4294967384 would read as 88 if cut down to 32 bits.
+    for (const char* args : {"", "88", "x 1", "88 1 2 3", "4294967384 1", "88 1 4294967311"}) {
         EXPECT_EQ(RunProbe(args, "0.5").status, 2) << args;
     }
-    EXPECT_EQ(RunProbe("88 1", "0.5 1.0").status, 2);
-    EXPECT_EQ(RunProbe("88 1", "0.5 abc").status, 2);
+    for (const char* values : {"0.5 1.0", "0.5 abc", "0x1p-1"}) {
+        EXPECT_EQ(RunProbe("88 1", values).status, 2) << values;
+    }
 }
 
 TEST(CoreRecipeProbe, BatchRunsEachCaseFromAFreshStart) {
