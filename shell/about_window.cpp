@@ -24,10 +24,10 @@ void wAbout::Layout() {
 }
 
 void wAbout::CreateControls() {
-    _CreateControls0();
+    CreateControls0();
 }
 
-void wAbout::_CreateControls0() {
+void wAbout::CreateControls0() {
     using K = fw::ControlKind;
     AddControl({.kind = K::Canvas, .name = "Canvas1", .left = 21, .top = -8, .width = 440,
                 .height = 107, .tabIndex = 0});

@@ -38,5 +38,5 @@ class wAbout : public fw::ImplicitWindow<wAbout> {
     void Event_Open() override;
 
   private:
-    void _CreateControls0();
+    void CreateControls0();
 };

@@ -70,6 +70,8 @@ bool App::HelpWith_Action() {
     return false;
 }
 
+namespace {
+
 void NewAppInstance() {
     auto app = std::make_shared<App>();
     app->SetMenuBar(Menu::Instance());
@@ -90,6 +92,8 @@ void SetRoundWindowHooks() {
 void MakeDefaultView() {
     wExerciseSelection::Instance();
 }
+
+}  // namespace
 
 void Startup() {
     NewAppInstance();

@@ -20,9 +20,3 @@ class App : public fw::Application {
 // menu bar, binds the About and Help commands, connects the quiz window to the
 // selection and results windows, and opens the exercise-selection window.
 void Startup();
-
-// The steps of Startup.
-void NewAppInstance();
-void ApplicationAddMenuHandlers();
-void SetRoundWindowHooks();
-void MakeDefaultView();

@@ -27,10 +27,10 @@ void wHelp::Layout() {
 }
 
 void wHelp::CreateControls() {
-    _CreateControls0();
+    CreateControls0();
 }
 
-void wHelp::_CreateControls0() {
+void wHelp::CreateControls0() {
     using K = fw::ControlKind;
     AddControl({.kind = K::TextArea, .name = "EditField1", .left = 201, .top = 8, .width = 493,
                 .height = 461, .textSize = 12, .textColor = kBlack, .backColor = kWhite,
@@ -130,10 +130,6 @@ void wHelp::Event_Open() {
     mAppearanceUpdate();
     mShowText(ReadMeFirst0());
 }
-
-void wHelp::Event_EnableMenuItems() {}
-
-void wHelp::Event_Close() {}
 
 void wHelp::mAppearanceUpdate() {
     EditField1().SetTextFont(mGLobals::sTheFont);

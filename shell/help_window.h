@@ -81,14 +81,12 @@ class wHelp : public fw::ImplicitWindow<wHelp> {
     void StaticText9_MouseExit(fw::Label& l) { link_label::PointAway(l); }
 
     void Event_Open() override;
-    void Event_EnableMenuItems() override;
-    void Event_Close() override;
 
     // The interface font and sizes, and the home-page link's text.
     void mAppearanceUpdate();
 
   private:
-    void _CreateControls0();
+    void CreateControls0();
     // Shows a help text in the text area and redraws it at once.
     void mShowText(const std::string& text);
 };

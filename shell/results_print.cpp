@@ -16,32 +16,31 @@ void wResults::PushButton1_Action() {
     Play(AnswerSelect());
 
     const std::string& eol = fw::EndOfLine();
-    // The header: the name as typed, the score, the practice mode and the date.
-    std::string header = EditField1().Text() + eol + eol + StaticText1().Text() + eol +
-                         StaticText2().Text() + eol + StaticText4().Text() + eol + eol;
+    // The header: the name as typed, the score, the practice mode and the date,
+    // then the missed problems under a heading of their own.
+    std::string text = EditField1().Text() + eol + eol + StaticText1().Text() + eol +
+                       StaticText2().Text() + eol + StaticText4().Text() + eol + eol;
+    if (!mGLobals::sWrongAnswerList.empty()) {
+        text += "Problems missed:" + eol + eol + mGLobals::sWrongAnswerList;
+    }
 
-    if (mGLobals::iScore == mGLobals::iTotalQuestions) {
+    if (mPerfectRound()) {
         // The award sheet: one page, no page setup.
-        if (!mGLobals::sWrongAnswerList.empty()) {
-            header += "Problems missed:" + eol + eol + mGLobals::sWrongAnswerList;
-        }
         std::shared_ptr<fw::Graphics> page = fw::OpenPrinterDialog();
         if (!page) return;
         page->DrawPicture(quorvaneLogo(), 50, 100);
         page->SetForeColor(0x000000);
         page->SetTextFont("Geneva");
         page->SetTextSize(18);
-        page->DrawString(header, 50, 250);
+        page->DrawString(text, 50, 250);
         page->DrawPicture(pAwardStarPrint(), 50, 425);
         page->SetTextSize(10);
         page->DrawString(links::kMakerWebsite, 50, 715);
     } else {
         // The report, through the hidden print buffer.
-        if (!mGLobals::sWrongAnswerList.empty()) header += "Problems missed:" + eol + eol;
-        header += mGLobals::sWrongAnswerList;
         editFieldExtras& buffer = EditField3();
         buffer.SetEnabled(true);
-        buffer.SetText(header);
+        buffer.SetText(text);
         buffer.print(false);
         buffer.SetEnabled(false);
     }

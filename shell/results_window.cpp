@@ -90,8 +90,12 @@ void wResults::CreateControls0() {
 }
 // clang-format on
 
+bool wResults::mPerfectRound() {
+    return mGLobals::iScore == mGLobals::iTotalQuestions;
+}
+
 std::string wResults::mReport() {
-    if (mGLobals::iScore == mGLobals::iTotalQuestions) {
+    if (mPerfectRound()) {
         return "Congratulations.  You answered all questions correctly.";
     }
     const std::string& eol = fw::EndOfLine();

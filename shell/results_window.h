@@ -34,6 +34,9 @@ class wResults : public fw::ImplicitWindow<wResults> {
     void PushButton3_Action();  // Quit
 
   private:
+    // Whether every question of the round was answered correctly. It decides both
+    // the report shown and the kind of printout.
+    static bool mPerfectRound();
     // The report of the round that just ended: the congratulation after a perfect
     // round, otherwise the missed problems between a heading and a piece of advice.
     static std::string mReport();
