@@ -11,7 +11,7 @@ class FolderItem;
 class MenuBar;
 
 class Application {
-public:
+  public:
     virtual ~Application();
 
     virtual void Event_Open() {}
@@ -28,7 +28,7 @@ public:
     // The running program's executable file.
     static std::shared_ptr<FolderItem> ExecutableFile();
 
-private:
+  private:
     std::shared_ptr<fw::MenuBar> menuBar_;
 };
 

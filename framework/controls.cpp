@@ -420,26 +420,29 @@ void Control::SetMouseCursor(MouseCursor cursor) {
     if (impl_->widget) impl_->widget->setCursor(internal::CursorShape(cursor));
 }
 
+// ---- Text font and size ------------------------------------------------------
+
+std::string TextStyleControl::TextFont() const {
+    return impl().spec.font;
+}
+void TextStyleControl::SetTextFont(const std::string& font) {
+    Change(*this, [&](ControlSpec& s) { s.font = font; });
+}
+int TextStyleControl::TextSize() const {
+    return impl().spec.textSize;
+}
+void TextStyleControl::SetTextSize(int size) {
+    Change(*this, [&](ControlSpec& s) { s.textSize = size; });
+}
+
 // ---- Label --------------------------------------------------------------------
 
-Label::Label() : Control(ControlKind::Label) {}
+Label::Label() : TextStyleControl(ControlKind::Label) {}
 std::string Label::Text() const {
     return impl().spec.text;
 }
 void Label::SetText(const std::string& text) {
     SetTextOf(*this, text);
-}
-std::string Label::TextFont() const {
-    return impl().spec.font;
-}
-void Label::SetTextFont(const std::string& font) {
-    Change(*this, [&](ControlSpec& s) { s.font = font; });
-}
-int Label::TextSize() const {
-    return impl().spec.textSize;
-}
-void Label::SetTextSize(int size) {
-    Change(*this, [&](ControlSpec& s) { s.textSize = size; });
 }
 
 // ---- Buttons and boxes --------------------------------------------------------
@@ -511,25 +514,13 @@ bool TextField::HasFocus() const {
     return impl().widget && impl().widget->hasFocus();
 }
 
-TextArea::TextArea() : Control(ControlKind::TextArea) {}
+TextArea::TextArea() : TextStyleControl(ControlKind::TextArea) {}
 std::string TextArea::Text() const {
     auto* area = qobject_cast<QTextEdit*>(impl().widget.data());
     return area ? EditedText(*this, area->toPlainText()) : impl().spec.text;
 }
 void TextArea::SetText(const std::string& text) {
     SetTextOf(*this, text);
-}
-std::string TextArea::TextFont() const {
-    return impl().spec.font;
-}
-void TextArea::SetTextFont(const std::string& font) {
-    Change(*this, [&](ControlSpec& s) { s.font = font; });
-}
-int TextArea::TextSize() const {
-    return impl().spec.textSize;
-}
-void TextArea::SetTextSize(int size) {
-    Change(*this, [&](ControlSpec& s) { s.textSize = size; });
 }
 
 }  // namespace fw

@@ -45,9 +45,9 @@ struct ControlSpec {
     int top = 0;
     int width = 0;
     int height = 0;
-    std::string text;           // caption of a button or box, text of a label or field
+    std::string text;  // caption of a button or box, text of a label or field
     std::string font = "Geneva";
-    int textSize = 0;           // pixels; 0 is the framework's default size
+    int textSize = 0;  // pixels; 0 is the framework's default size
     bool bold = false;
     bool underline = false;
     std::optional<Color> textColor;
@@ -66,7 +66,7 @@ struct ControlSpec {
 };
 
 class Control {
-public:
+  public:
     virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -95,24 +95,32 @@ public:
     struct Impl;
     Impl& impl() const { return *impl_; }
 
-protected:
+  protected:
     explicit Control(ControlKind kind);
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 
-// A static text. Lines break at "\n" and at carriage returns (Chr(13)); Text()
-// gives back the text exactly as it was set.
-class Label : public Control {
-public:
-    Label();
-    std::string Text() const;
-    void SetText(const std::string& text);
+// A control whose text font and size can be changed from code.
+class TextStyleControl : public Control {
+  public:
     std::string TextFont() const;
     void SetTextFont(const std::string& font);
     int TextSize() const;
     void SetTextSize(int size);
+
+  protected:
+    using Control::Control;
+};
+
+// A static text. Lines break at "\n" and at carriage returns (Chr(13)); Text()
+// gives back the text exactly as it was set.
+class Label : public TextStyleControl {
+  public:
+    Label();
+    std::string Text() const;
+    void SetText(const std::string& text);
 
     // Mouse events. A MouseDown that returns true claims the click: the label then
     // receives the MouseUp that ends it, wherever the button is released.
@@ -123,7 +131,7 @@ public:
 };
 
 class PushButton : public Control {
-public:
+  public:
     PushButton();
     std::string Caption() const;
     void SetCaption(const std::string& caption);
@@ -131,7 +139,7 @@ public:
 };
 
 class RadioButton : public Control {
-public:
+  public:
     RadioButton();
     std::string Caption() const;
     void SetCaption(const std::string& caption);
@@ -143,19 +151,19 @@ public:
 };
 
 class GroupBox : public Control {
-public:
+  public:
     GroupBox();
     std::string Caption() const;
 };
 
 class Rectangle : public Control {
-public:
+  public:
     Rectangle();
 };
 
 // A drawing area; shows its backdrop picture at its top-left corner.
 class Canvas : public Control {
-public:
+  public:
     Canvas();
     std::shared_ptr<Picture> Backdrop() const;
     void SetBackdrop(std::shared_ptr<Picture> picture);
@@ -163,13 +171,13 @@ public:
 
 // A framed panel.
 class Placard : public Control {
-public:
+  public:
     Placard();
 };
 
 // A single-line editable text.
 class TextField : public Control {
-public:
+  public:
     TextField();
     std::string Text() const;
     void SetText(const std::string& text);
@@ -179,15 +187,11 @@ public:
 
 // A multi-line text. Lines break at "\n" and at carriage returns; Text() gives
 // back the text exactly as it was set.
-class TextArea : public Control {
-public:
+class TextArea : public TextStyleControl {
+  public:
     TextArea();
     std::string Text() const;
     void SetText(const std::string& text);
-    std::string TextFont() const;
-    void SetTextFont(const std::string& font);
-    int TextSize() const;
-    void SetTextSize(int size);
 
     // A printer of this area's text, in the area's font and size, laid out in
     // blocks `width` page units wide on the page surface g.

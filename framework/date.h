@@ -6,12 +6,12 @@
 namespace fw {
 
 class Date {
-public:
+  public:
     Date();  // now
     std::string ShortDate() const;
     std::string ShortTime() const;
 
-private:
+  private:
     long long msecsSinceEpoch_;
 };
 

@@ -10,7 +10,7 @@ namespace fw {
 // Raised when an empty object reference is used: a missing control, window,
 // menu item or resource.
 class NilObjectException : public std::runtime_error {
-public:
+  public:
     explicit NilObjectException(const std::string& what = "NilObjectException")
         : std::runtime_error(what) {}
 };

@@ -13,7 +13,7 @@ class TextInputStream;
 // A file or folder by its path. The item need not exist: opening a missing or
 // unreadable file gives nothing, never a crash.
 class FolderItem {
-public:
+  public:
     explicit FolderItem(std::string path);
 
     const std::string& Path() const { return path_; }
@@ -31,18 +31,18 @@ public:
     std::shared_ptr<Picture> OpenAsPicture() const;
     std::shared_ptr<TextInputStream> OpenAsTextFile() const;
 
-private:
+  private:
     std::string path_;
 };
 
 class TextInputStream {
-public:
+  public:
     explicit TextInputStream(std::string content) : content_(std::move(content)) {}
     // The whole rest of the stream as one text.
     std::string ReadAll();
     void Close() { closed_ = true; }
 
-private:
+  private:
     std::string content_;
     std::size_t pos_ = 0;
     bool closed_ = false;

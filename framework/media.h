@@ -10,7 +10,7 @@ namespace fw {
 // sound still "plays" for its own length: IsPlaying is true from Play until the
 // sound's duration has passed, whatever the audio device does.
 class Sound {
-public:
+  public:
     ~Sound();
     void Play();
     bool IsPlaying() const;
@@ -19,13 +19,13 @@ public:
     struct Impl;
     explicit Sound(std::unique_ptr<Impl> impl);
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 
 // A decoded picture.
 class Picture {
-public:
+  public:
     ~Picture();
     int Width() const;
     int Height() const;
@@ -34,7 +34,7 @@ public:
     explicit Picture(std::unique_ptr<Impl> impl);
     Impl& impl() const { return *impl_; }
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 

@@ -8,7 +8,7 @@
 namespace fw {
 
 class MenuItem {
-public:
+  public:
     enum class Kind {
         Plain,            // its action is bound by name
         Quit,             // its action is the framework's own quit
@@ -34,18 +34,18 @@ public:
     std::shared_ptr<MenuItem> FindItem(const std::string& name) const;
     const std::vector<std::shared_ptr<MenuItem>>& Items() const { return items_; }
 
-private:
+  private:
     Kind kind_;
     std::vector<std::shared_ptr<MenuItem>> items_;
 };
 
 class QuitMenuItem : public MenuItem {
-public:
+  public:
     QuitMenuItem() : MenuItem(Kind::Quit) {}
 };
 
 class AppleMenuItem : public MenuItem {
-public:
+  public:
     AppleMenuItem() : MenuItem(Kind::ApplicationMenu) {}
 };
 

@@ -12,7 +12,7 @@ namespace fw {
 class Picture;
 
 class PrinterSetup {
-public:
+  public:
     PrinterSetup();
     ~PrinterSetup();
     // Shows the page-setup dialog; true when the user confirms it.
@@ -21,7 +21,7 @@ public:
     struct Impl;
     Impl& impl() const { return *impl_; }
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 
@@ -29,7 +29,7 @@ private:
 // printable area, which Width and Height measure. The print job goes to the
 // printer when the surface is released.
 class Graphics {
-public:
+  public:
     ~Graphics();
     int Width() const;
     int Height() const;
@@ -51,7 +51,7 @@ public:
     explicit Graphics(std::unique_ptr<Impl> impl);
     Impl& impl() const { return *impl_; }
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 
@@ -61,7 +61,7 @@ std::shared_ptr<Graphics> OpenPrinterDialog(PrinterSetup* setup = nullptr);
 
 // Prints a text area's text block by block.
 class StyledTextPrinter {
-public:
+  public:
     ~StyledTextPrinter();
     // Draws, with its top-left corner at x, y, as much of the text not yet printed
     // as fits into a block of the printer's width and the given height.
@@ -72,7 +72,7 @@ public:
     struct Impl;
     explicit StyledTextPrinter(std::unique_ptr<Impl> impl);
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 

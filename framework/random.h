@@ -12,13 +12,13 @@ double Rnd();
 
 // Raised by Rnd when a scripted sequence of values has run out.
 class RandomValuesExhausted : public std::runtime_error {
-public:
+  public:
     RandomValuesExhausted() : std::runtime_error("random values exhausted") {}
 };
 
 // A random generator object. Every Random draws from the same source as Rnd.
 class Random {
-public:
+  public:
     // A whole number from low to high, both included, each equally likely.
     std::int32_t InRange(std::int32_t low, std::int32_t high);
 };

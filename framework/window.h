@@ -32,7 +32,7 @@ struct WindowSettings {
 };
 
 class Window : public std::enable_shared_from_this<Window> {
-public:
+  public:
     Window();
     virtual ~Window();
     Window(const Window&) = delete;
@@ -91,7 +91,7 @@ public:
     struct Impl;
     Impl& impl() const { return *impl_; }
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 
@@ -108,7 +108,7 @@ Window* FrontWindow();
 // returns. While its Open event runs, Instance() already returns the new window.
 template <class T>
 class ImplicitWindow : public Window {
-public:
+  public:
     static std::shared_ptr<T> Instance() {
         if (auto open = current_.lock(); open && !open->IsClosed()) return open;
         auto made = std::make_shared<T>();
@@ -122,7 +122,7 @@ public:
         return open && !open->IsClosed() ? open : nullptr;
     }
 
-private:
+  private:
     static inline std::weak_ptr<T> current_;
 };
 

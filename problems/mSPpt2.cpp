@@ -58,17 +58,23 @@ void ProblemRecord::mSPpt2() {
         Layout(layout, correct, captions);
     };
 
-    if (iProbNumber == 1) {
-        // Money left from $26.00.
+    // The story of problems 1 and 20: money left from a starting sum, given in
+    // cents and as the text the problem states, after one purchase.
+    const auto moneyLeftStory = [this](std::int32_t sum, const char* sumText) {
         NameA();
         Item(1);
         iPrice = PriceOfItem(1);
         sPrice = PriceText(iPrice);
         sTemp1 = ByGender("he", "she");
-        iTemp1 = 2600 - iPrice;
-        sProblemString = sName1 + " had $26.00.  Yesterday " + sTemp1 + " bought " + sItem1 +
-                         " for " + sPrice + ".  How much did " + sTemp1 + " have left?";
+        iTemp1 = sum - iPrice;
+        sProblemString = sName1 + " had " + sumText + ".  Yesterday " + sTemp1 + " bought " +
+                         sItem1 + " for " + sPrice + ".  How much did " + sTemp1 + " have left?";
         Tips("subtract");
+    };
+
+    if (iProbNumber == 1) {
+        // Money left from $26.00.
+        moneyLeftStory(2600, "$26.00");
         moneyLeft(1, 1, {2600, 2800, 2659, 2780, 2650, 2610, 2590, 2576, 2550, 2459});
         moneyLeft(2, 4, {2780, 2800, 2659, 2600, 2650, 2610, 2590, 2576, 2550, 2459});
         moneyLeft(3, 6, {2780, 2800, 2659, 2780, 2650, 2600, 2590, 2576, 2550, 2459});
@@ -394,15 +400,7 @@ void ProblemRecord::mSPpt2() {
         Layout(3, 10, Offsets(iTemp1, {10, 20, 5, 3, 1, -1, -3, -5, -10, 0}, " fish"));
     } else if (iProbNumber == 20) {
         // Money left from $32.00.
-        NameA();
-        Item(1);
-        iPrice = PriceOfItem(1);
-        sPrice = PriceText(iPrice);
-        sTemp1 = ByGender("he", "she");
-        iTemp1 = 3200 - iPrice;
-        sProblemString = sName1 + " had $32.00.  Yesterday " + sTemp1 + " bought " + sItem1 +
-                         " for " + sPrice + ".  How much did " + sTemp1 + " have left?";
-        Tips("subtract");
+        moneyLeftStory(3200, "$32.00");
         moneyLeft(1, 1, {3200, 2800, 2659, 2780, 2799, 3500, 2590, 2576, 2900, 2459});
         moneyLeft(2, 4, {2780, 3100, 2659, 3200, 2650, 2610, 2590, 2576, 2550, 2900});
         moneyLeft(3, 6, {2780, 2800, 2900, 2780, 2650, 3200, 2590, 2576, 2550, 3000});

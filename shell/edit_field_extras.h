@@ -4,7 +4,7 @@
 #include "framework/controls.h"
 
 class editFieldExtras : public fw::TextArea {
-public:
+  public:
     // Prints the text through the page-setup and printer dialogs, the logo above
     // the text on the first page; `pageNumbers` adds a "Page: n" footer.
     void print(bool pageNumbers);
