@@ -1,7 +1,9 @@
 // The sounds and pictures of the resource folder, each loaded on first use.
 #include "core/resources.h"
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "framework/errors.h"
 #include "framework/files.h"
@@ -122,8 +124,11 @@ bool IsPlaying(const std::shared_ptr<fw::Sound>& sound) {
 }
 
 void WaitWhilePlaying(const std::shared_ptr<fw::Sound>& sound) {
-    while (IsPlaying(sound))
+    while (IsPlaying(sound)) {
         fw::RuntimeBackgroundTask();
+        // A short pause between passes, so that waiting does not keep a core busy.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 void ReleaseSounds() {
