@@ -2,7 +2,6 @@
 // bank of problems 91 to 100.
 #include "core/problem_record.h"
 
-#include "core/rnd_draw.h"
 #include "core/round_state.h"
 #include "framework/runtime.h"
 
@@ -50,8 +49,6 @@ void ProblemRecord::mSPRandomizeProblem() {
 }
 
 void ProblemRecord::mSPpt1() {
-    // One draw of a number from 1 to `top`.
-    const auto drawUpTo = [](std::int32_t top) { return mGLobals::detail::WholeRnd(top) + 1; };
     // Whether the number lies outside [low, high] or its flag holds it back; the
     // flag of a number outside the range is never looked up.
     const auto rejected = [](std::int32_t n, std::int32_t low, std::int32_t high) {
@@ -59,9 +56,9 @@ void ProblemRecord::mSPpt1() {
     };
     // Draws until the number fits the mode's range, yielding after each redraw.
     const auto drawIn = [&](std::int32_t top, std::int32_t low, std::int32_t high) {
-        iProbNumber = drawUpTo(top);
+        iProbNumber = mGLobals::mGetRandomNum(top);
         while (rejected(iProbNumber, low, high)) {
-            iProbNumber = drawUpTo(top);
+            iProbNumber = mGLobals::mGetRandomNum(top);
             fw::RuntimeBackgroundTask();
         }
     };

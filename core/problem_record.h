@@ -77,8 +77,8 @@ class ProblemRecord {
 
     // Items: item k (1 to 4) into iItemk/sItemk.
     void Item(int k);
-    void ItemNotEarlier(int k);             // redrawn while its index equals an earlier item's
-    std::int32_t PriceOfItem(int k) const;  // mSetPriceRange(sItemk)
+    void ItemNotEarlier(int k);       // redrawn while its index equals an earlier item's
+    std::int32_t PriceOfItem(int k);  // mSetPriceRange(sItemk)
     static std::string PriceText(std::int32_t cents);  // mConvertPrice
 
     // Pronoun by gender: `male` when sGender = "male", else `other`.
@@ -100,4 +100,11 @@ class ProblemRecord {
 
     // The placeholder recipe of problems 88 to 100.
     void mPlaceholder();
+
+  private:
+    // Name A, drawn again while sGender equals `redrawnGender`.
+    void NameAUnless(const char* redrawnGender);
+    // The index and text fields of item k (1 to 5).
+    std::int32_t& ItemIndex(int k);
+    std::string& ItemText(int k);
 };

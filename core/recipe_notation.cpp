@@ -88,47 +88,52 @@ void ProblemRecord::NameCNotAB() {
     }
 }
 
-void ProblemRecord::GirlNameA() {
+void ProblemRecord::NameAUnless(const char* redrawnGender) {
     NameA();
-    while (mGLobals::sGender == "male") {
+    while (mGLobals::sGender == redrawnGender) {
         NameA();
         fw::RuntimeBackgroundTask();
     }
 }
 
+void ProblemRecord::GirlNameA() {
+    NameAUnless("male");
+}
+
 void ProblemRecord::BoyNameA() {
-    NameA();
-    while (mGLobals::sGender == "female") {
-        NameA();
-        fw::RuntimeBackgroundTask();
-    }
+    NameAUnless("female");
 }
 
 // ---- Items and prices --------------------------------------------------------
 
 namespace {
 
-void CheckItemNumber(int k) {
+std::size_t ItemSlot(int k) {
     if (k < 1 || k > 5) throw std::out_of_range("no item " + std::to_string(k));
+    return static_cast<std::size_t>(k - 1);
 }
 
 }  // namespace
 
-void ProblemRecord::Item(int k) {
+std::int32_t& ProblemRecord::ItemIndex(int k) {
     std::int32_t* const indexes[] = {&iItem1, &iItem2, &iItem3, &iItem4, &iItem5};
+    return *indexes[ItemSlot(k)];
+}
+
+std::string& ProblemRecord::ItemText(int k) {
     std::string* const texts[] = {&sItem1, &sItem2, &sItem3, &sItem4, &sItem5};
-    CheckItemNumber(k);
-    std::int32_t& index = *indexes[k - 1];
-    index = mGLobals::mGetItem();
-    *texts[k - 1] = mGLobals::sItems[static_cast<std::size_t>(index)];
+    return *texts[ItemSlot(k)];
+}
+
+void ProblemRecord::Item(int k) {
+    ItemIndex(k) = mGLobals::mGetItem();
+    ItemText(k) = mGLobals::sItems[static_cast<std::size_t>(ItemIndex(k))];
 }
 
 void ProblemRecord::ItemNotEarlier(int k) {
-    const std::int32_t* const indexes[] = {&iItem1, &iItem2, &iItem3, &iItem4, &iItem5};
-    CheckItemNumber(k);
     const auto equalsEarlier = [&] {
         for (int j = k - 1; j >= 1; --j) {
-            if (*indexes[k - 1] == *indexes[j - 1]) return true;
+            if (ItemIndex(k) == ItemIndex(j)) return true;
         }
         return false;
     };
@@ -139,10 +144,8 @@ void ProblemRecord::ItemNotEarlier(int k) {
     }
 }
 
-std::int32_t ProblemRecord::PriceOfItem(int k) const {
-    const std::string* const texts[] = {&sItem1, &sItem2, &sItem3, &sItem4, &sItem5};
-    CheckItemNumber(k);
-    return mGLobals::mSetPriceRange(*texts[k - 1]);
+std::int32_t ProblemRecord::PriceOfItem(int k) {
+    return mGLobals::mSetPriceRange(ItemText(k));
 }
 
 std::string ProblemRecord::PriceText(std::int32_t cents) {
