@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/round_state.h"
+#include "tests/support/wav_bytes.h"
 
 namespace core_test {
 
@@ -57,24 +58,7 @@ void Put(std::ofstream& out, std::uint32_t value, int bytes) {
 }  // namespace
 
 void WriteWav(const std::filesystem::path& path, int milliseconds) {
-    const std::uint32_t rate = 8000;
-    const std::uint32_t samples = rate * static_cast<std::uint32_t>(milliseconds) / 1000;
-    const std::uint32_t dataBytes = samples * 2;
-    std::ofstream out(path, std::ios::binary);
-    out.write("RIFF", 4);
-    Put(out, 36 + dataBytes, 4);
-    out.write("WAVEfmt ", 8);
-    Put(out, 16, 4);        // format chunk size
-    Put(out, 1, 2);         // PCM
-    Put(out, 1, 2);         // mono
-    Put(out, rate, 4);      // sample rate
-    Put(out, rate * 2, 4);  // byte rate
-    Put(out, 2, 2);         // block align
-    Put(out, 16, 2);        // bits per sample
-    out.write("data", 4);
-    Put(out, dataBytes, 4);
-    for (std::uint32_t i = 0; i < samples; ++i)
-        Put(out, (i / 8) % 2 ? 0x0800 : 0xF800, 2);
+    std::ofstream(path, std::ios::binary) << test_support::WavBytes(milliseconds);
 }
 
 void WriteBmp(const std::filesystem::path& path, int width, int height, std::uint32_t rgb) {

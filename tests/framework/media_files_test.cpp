@@ -10,6 +10,7 @@
 #include "framework/media.h"
 #include "framework/testing.h"
 #include "framework_fixture.h"
+#include "tests/support/wav_bytes.h"
 
 namespace fs = std::filesystem;
 namespace t = fw::testing;
@@ -37,36 +38,12 @@ class FilesTest : public FrameworkTest {
     fs::path dir_;
 };
 
-void Put(std::string& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i)
-        out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-// A mono 8-bit PCM WAV of the given length: 8000 bytes a second, which the
-// header's byte-rate field repeats unless told otherwise.
-std::string Wav(int ms, std::uint32_t byteRateField = 8000) {
-    const std::uint32_t data = static_cast<std::uint32_t>(8 * ms);
-    std::string out = "RIFF";
-    Put(out, 36 + data, 4);
-    out += "WAVEfmt ";
-    Put(out, 16, 4);
-    Put(out, 1, 2);     // PCM
-    Put(out, 1, 2);     // mono
-    Put(out, 8000, 4);  // samples a second
-    Put(out, byteRateField, 4);
-    Put(out, 1, 2);  // block
-    Put(out, 8, 2);  // bits
-    out += "data";
-    Put(out, data, 4);
-    for (std::uint32_t i = 0; i < data; ++i)
-        out += static_cast<char>(128 + ((i / 8) % 2 ? 40 : -40));
-    return out;
-}
+using test_support::WavBytes;
 
 }  // namespace
 
 TEST_F(FilesTest, SoundPlaysForItsLengthWithoutAnAudioDevice) {
-    auto sound = fw::FolderItem(Write("beep.wav", Wav(300))).OpenAsSound();
+    auto sound = fw::FolderItem(Write("beep.wav", WavBytes(300))).OpenAsSound();
     ASSERT_TRUE(sound);
     EXPECT_EQ(sound->DurationMs(), 300);
     EXPECT_FALSE(sound->IsPlaying());
@@ -86,7 +63,7 @@ TEST_F(FilesTest, SoundLengthComesFromItsSampleFormat) {
     // A wrong byte-rate field in the header does not stretch or shrink the sound.
     const std::pair<std::uint32_t, int> cases[] = {{8000, 250}, {1, 250}, {800000, 250}, {8000, 0}};
     for (const auto& [byteRateField, ms] : cases) {
-        auto sound = fw::FolderItem(Write("odd.wav", Wav(ms, byteRateField))).OpenAsSound();
+        auto sound = fw::FolderItem(Write("odd.wav", WavBytes(ms, byteRateField))).OpenAsSound();
         ASSERT_TRUE(sound) << byteRateField;
         EXPECT_EQ(sound->DurationMs(), ms) << byteRateField;
         sound->Play();
@@ -96,7 +73,7 @@ TEST_F(FilesTest, SoundLengthComesFromItsSampleFormat) {
 
 TEST_F(FilesTest, MissingOrForeignFilesOpenAsNothing) {
     const std::string text = Write("notes.txt", "just text");
-    const std::string truncated = Write("cut.wav", Wav(100).substr(0, 20));
+    const std::string truncated = Write("cut.wav", WavBytes(100).substr(0, 20));
     for (const std::string& path :
          {text, truncated, (dir_ / "missing.wav").string(), dir_.string()})
         EXPECT_FALSE(fw::FolderItem(path).OpenAsSound()) << path;
