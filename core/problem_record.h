@@ -66,6 +66,10 @@ class ProblemRecord {
     static std::int32_t DrawBelowAdds(std::int32_t n, std::int32_t m, std::int32_t c);
     static std::int32_t DrawPlus(std::int32_t n, std::int32_t c);
 
+    // Division: both operands as Double, the quotient back to Int32 with its
+    // fraction dropped.
+    static std::int32_t Quotient(std::int32_t dividend, std::int32_t divisor);
+
     // Names: name A into iName1/sName1, B into iName2/sName2, C into iName3/sName3.
     void NameA();
     void NameB();       // no loop
@@ -83,6 +87,10 @@ class ProblemRecord {
 
     // Pronoun by gender: `male` when sGender = "male", else `other`.
     static std::string ByGender(const std::string& male, const std::string& other);
+    // Word pick by a chain of equality tests: the drawn value 1 sets `field` to the
+    // first word, 2 to the second and so on; a value that matches none leaves it.
+    static void PickWord(std::int32_t drawn, std::string& field,
+                         std::initializer_list<const char*> words);
 
     // Answer layouts. When iRandomizer equals `layout`, positions 1 to 10 receive
     // the captions in order and iCorrectAnswerIs becomes `correct`.
@@ -94,6 +102,18 @@ class ProblemRecord {
                                                const std::string& unit = "");
     // Captions: the price text of each amount.
     static std::array<std::string, 10> Prices(const std::array<std::int32_t, 10>& amounts);
+    // Price captions $(T + k) worked out in the recipe's own fields: when
+    // iRandomizer equals `layout`, each amount T + k in turn goes into `amount`
+    // and its price text into `text`, which is the caption of its position; then
+    // iCorrectAnswerIs becomes `correct`.
+    void PriceLayout(std::int32_t layout, std::int32_t correct, std::int32_t T,
+                     const std::array<std::int32_t, 10>& k, std::int32_t& amount,
+                     std::string& text);
+
+    // A question over a list of three numbers: the question on the first line,
+    // each number on a line of its own, every line ended by a carriage return.
+    static std::string ListText(const std::string& question, std::int32_t first,
+                                std::int32_t second, std::int32_t third);
 
     // Sets the guidance word.
     static void Tips(const std::string& word);

@@ -22,6 +22,11 @@ constexpr fw::Color kWhite = 0xFFFFFF;
 
 const char* const kEndThisRoundItem = "FileEndThisRound";
 
+// The problem text's size, and the smallest size a long text is set in so that
+// it shows whole.
+constexpr int kProblemTextSize = 18;
+constexpr int kSmallestProblemTextSize = 10;
+
 constexpr int kAnswerTops[] = {281, 308, 335, 363, 391};
 constexpr int kLeftColumn = 41;
 constexpr int kRightColumn = 264;
@@ -68,7 +73,7 @@ void wMainProg::_CreateControls0() {
                 .textColor = kNavy, .tabIndex = 3});
 
     AddControl({.kind = K::Label, .name = "StaticText2", .left = 17, .top = 105, .width = 487,
-                .height = 144, .text = "-", .textSize = 18, .textColor = kBlack,
+                .height = 144, .text = "-", .textSize = kProblemTextSize, .textColor = kBlack,
                 .multiline = true, .tabIndex = 3});
     AddControl({.kind = K::Label, .name = "StaticText6", .left = 17, .top = 78, .width = 495,
                 .height = 24, .text = "-", .font = "Charcoal", .textSize = 18,
@@ -170,11 +175,24 @@ void wMainProg::mSetProblem() {
 }
 
 void wMainProg::mSPUpdateScreen() {
-    StaticText2().SetText(sProblemString);
+    mShowProblemText(sProblemString);
     for (int position = 1; position <= 10; ++position) {
         AnswerButton(position).SetCaption(sAnswerStrings[static_cast<std::size_t>(position)]);
     }
     StaticText6().SetText(mGLobals::sTipsString);
+}
+
+void wMainProg::mShowProblemText(const std::string& text) {
+    // A text that fits keeps the usual size; a longer one is set just small enough
+    // to show whole.
+    fw::Label& label = StaticText2();
+    int size = kProblemTextSize;
+    label.SetTextSize(size);
+    label.SetText(text);
+    while (!label.TextFits() && size > kSmallestProblemTextSize) {
+        size = size - 1;
+        label.SetTextSize(size);
+    }
 }
 
 // ---- Answering -----------------------------------------------------------------------

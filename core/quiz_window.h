@@ -58,14 +58,17 @@ class wMainProg : public fw::ImplicitWindow<wMainProg>, public ProblemRecord {
 
     // Poses the next question and shows it.
     void mSetProblem();
+    // Shows the record's problem text, captions and guidance word.
+    void mSPUpdateScreen();
 
   protected:
     void _CreateControls0();
-    void mSPUpdateScreen();
 
   private:
     // The answer button at position 1 to 10.
     fw::RadioButton& AnswerButton(int position) const;
+    // Shows a problem text whole in the problem label.
+    void mShowProblemText(const std::string& text);
     // What every answer button does when chosen.
     void mChooseAnswer(std::int32_t position);
     // The end of the round after the last answer check.

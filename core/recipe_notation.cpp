@@ -48,6 +48,12 @@ std::int32_t ProblemRecord::DrawPlus(std::int32_t n, std::int32_t c) {
     return Draw(n) + c;
 }
 
+// ---- Division ----------------------------------------------------------------
+
+std::int32_t ProblemRecord::Quotient(std::int32_t dividend, std::int32_t divisor) {
+    return static_cast<std::int32_t>(static_cast<double>(dividend) / static_cast<double>(divisor));
+}
+
 // ---- Names -------------------------------------------------------------------
 
 namespace {
@@ -158,6 +164,26 @@ std::string ProblemRecord::ByGender(const std::string& male, const std::string& 
     return mGLobals::sGender == "male" ? male : other;
 }
 
+void ProblemRecord::PickWord(std::int32_t drawn, std::string& field,
+                             std::initializer_list<const char*> words) {
+    std::int32_t value = 1;
+    for (const char* word : words) {
+        if (drawn == value) {
+            field = word;
+            return;
+        }
+        ++value;
+    }
+}
+
+// ---- Problem texts -----------------------------------------------------------
+
+std::string ProblemRecord::ListText(const std::string& question, std::int32_t first,
+                                    std::int32_t second, std::int32_t third) {
+    const std::string cr = fw::Chr(13);
+    return question + cr + fw::Str(first) + cr + fw::Str(second) + cr + fw::Str(third) + cr;
+}
+
 // ---- Answer layouts and the guidance word ------------------------------------
 
 void ProblemRecord::Layout(std::int32_t layout, std::int32_t correct,
@@ -186,6 +212,19 @@ std::array<std::string, 10> ProblemRecord::Prices(const std::array<std::int32_t,
     for (std::size_t i = 0; i < captions.size(); ++i)
         captions[i] = PriceText(amounts[i]);
     return captions;
+}
+
+void ProblemRecord::PriceLayout(std::int32_t layout, std::int32_t correct, std::int32_t T,
+                                const std::array<std::int32_t, 10>& k, std::int32_t& amount,
+                                std::string& text) {
+    if (iRandomizer != layout) return;
+    std::array<std::string, 10> captions;
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        amount = T + k[i];
+        text = PriceText(amount);
+        captions[i] = text;
+    }
+    Layout(layout, correct, captions);
 }
 
 void ProblemRecord::Tips(const std::string& word) {

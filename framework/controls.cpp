@@ -3,6 +3,7 @@
 
 #include <QButtonGroup>
 #include <QEnterEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -443,6 +444,18 @@ std::string Label::Text() const {
 }
 void Label::SetText(const std::string& text) {
     SetTextOf(*this, text);
+}
+bool Label::TextFits() const {
+    const ControlSpec& spec = impl().spec;
+    // Measured as the label lays out plain text, so that the answer holds for what
+    // is drawn.
+    const QFontMetrics metrics(
+        internal::ScreenFont(spec.font, spec.textSize, spec.bold, spec.underline));
+    const int flags = (spec.multiline ? Qt::TextWordWrap : 0) |
+                      static_cast<int>(internal::AlignmentOf(spec.align));
+    const QRect needed = metrics.boundingRect(QRect(0, 0, spec.width, 1 << 20), flags,
+                                              internal::DisplayText(spec.text));
+    return needed.width() <= spec.width && needed.height() <= spec.height;
 }
 
 // ---- Buttons and boxes --------------------------------------------------------

@@ -122,6 +122,10 @@ class Label : public TextStyleControl {
     std::string Text() const;
     void SetText(const std::string& text);
 
+    // True when the whole text shows at the label's font and size: the wrapped
+    // lines of a multi-line label within its height, a single line within its width.
+    bool TextFits() const;
+
     // Mouse events. A MouseDown that returns true claims the click: the label then
     // receives the MouseUp that ends it, wherever the button is released.
     std::function<bool(Label&, int x, int y)> MouseDown;

@@ -26,6 +26,7 @@ class QMainWindow;
 
 namespace fw {
 class Picture;
+class Sound;
 class MenuBar;
 class MenuItem;
 }  // namespace fw
@@ -101,6 +102,11 @@ void ReleaseClosedWindows();
 void CloseAllWindows();
 // Closes and releases every window at once (end of a run, test reset).
 void DestroyAllWindows();
+// Whether a desktop window is a window of the program opened less than the
+// platform's double-click interval ago: it takes no mouse press yet.
+bool JustOpened(const QWidget* topLevel);
+// Ends that interval for the window at once (tests).
+void EndOpeningInterval(Window& window);
 // Builds (or rebuilds) the window's menu bar from its menu model.
 void BuildMenuBar(Window& window);
 // Copies the enabled state, text and shortcut of the menu model to every window.
@@ -121,6 +127,10 @@ void ApplyText(Control& control);
 
 // Stops and frees every audio player while the desktop application still exists.
 void ReleaseSoundPlayers();
+// Whether the desktop's audio output has a device.
+bool AudioDeviceExists();
+// Whether the sound's audio-output player has loaded its file and started playing.
+bool PlayedOnDevice(const Sound& sound);
 
 // ---- What tests record and set ----------------------------------------------
 
@@ -133,6 +143,7 @@ struct TestState {
     bool resourceFolderSet = false;
     std::optional<std::string> resourceFolder;
     std::optional<std::int32_t> gestaltAnswer;
+    bool audioOutput = false;  // sounds play on the audio output too
 };
 TestState& Tests();
 

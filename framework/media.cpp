@@ -7,12 +7,10 @@
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstring>
 #include <fstream>
-#include <limits>
 #include <set>
 
 #include "framework/files.h"
@@ -27,6 +25,7 @@ struct Sound::Impl {
     int durationMs = 0;
     Clock::time_point playingUntil{};
     QPointer<QSoundEffect> effect;
+    bool playedOnDevice = false;  // the effect has loaded and started playing
 };
 
 struct Picture::Impl {
@@ -48,9 +47,14 @@ std::uint32_t LittleEndian(const unsigned char* p, int bytes) {
     return v;
 }
 
-// The playing time of a RIFF WAVE file from its header, or nothing when the file
-// is missing or no such file.
-std::optional<int> WavDurationMs(const std::string& path) {
+// The playing time of a sound file that the audio output can play safely, or
+// nothing. Such a file is a RIFF WAVE file whose first format chunk describes PCM
+// samples (1 or 2 channels, 8 to 32 bits a sample, 8,000 to 192,000 samples a
+// second) and whose data chunk comes after it and lies wholly inside the file.
+// Anything else counts as no sound: the desktop's audio player waits for ever for
+// the missing bytes of a cut data chunk (and so does whoever then releases a
+// player), and fails on sample rates far below the usual ones.
+std::optional<int> PlayableWavDurationMs(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     in.seekg(0, std::ios::end);
@@ -61,33 +65,41 @@ std::optional<int> WavDurationMs(const std::string& path) {
     if (std::memcmp(riff.data(), "RIFF", 4) != 0 || std::memcmp(riff.data() + 8, "WAVE", 4) != 0)
         return std::nullopt;
     // Bytes a second as a player reads them: the sample rate times the size of
-    // one sample frame. The header's own byte-rate field repeats that product and
-    // is not trusted, so a wrong one cannot make a short sound "play" for hours.
+    // one sample frame. The header's own byte-rate and block-size fields repeat
+    // that and are not trusted, so a wrong one cannot make a short sound "play"
+    // for hours.
     std::uint64_t byteRate = 0;
     for (;;) {
         std::array<unsigned char, 8> header{};
         if (!in.read(reinterpret_cast<char*>(header.data()), 8)) return std::nullopt;
         const std::uint32_t size = LittleEndian(header.data() + 4, 4);
         const auto start = static_cast<std::uint64_t>(in.tellg());
-        if (std::memcmp(header.data(), "fmt ", 4) == 0) {
+        if (start + size > fileSize) return std::nullopt;
+        if (std::memcmp(header.data(), "fmt ", 4) == 0 && byteRate == 0) {
             std::array<unsigned char, 16> fmt{};
             if (size < 16 || !in.read(reinterpret_cast<char*>(fmt.data()), 16)) return std::nullopt;
-            byteRate =
-                std::uint64_t{LittleEndian(fmt.data() + 4, 4)} * LittleEndian(fmt.data() + 12, 2);
+            const std::uint32_t format = LittleEndian(fmt.data(), 2);
+            const std::uint32_t channels = LittleEndian(fmt.data() + 2, 2);
+            const std::uint32_t rate = LittleEndian(fmt.data() + 4, 4);
+            const std::uint32_t bits = LittleEndian(fmt.data() + 14, 2);
+            constexpr std::uint32_t kPcm = 1;
+            if (format != kPcm || channels < 1 || channels > 2 || bits < 8 || bits > 32 ||
+                rate < 8000 || rate > 192000)
+                return std::nullopt;
+            byteRate = std::uint64_t{rate} * channels * ((bits + 7) / 8);
         } else if (std::memcmp(header.data(), "data", 4) == 0) {
             if (byteRate == 0) return std::nullopt;
-            const std::uint64_t available = fileSize > start ? fileSize - start : 0;
-            const std::uint64_t dataSize = std::min<std::uint64_t>(size, available);
-            return static_cast<int>(std::min<std::uint64_t>(dataSize * 1000 / byteRate,
-                                                            std::numeric_limits<int>::max()));
+            return static_cast<int>(std::uint64_t{size} * 1000 / byteRate);
         }
         in.seekg(static_cast<std::streamoff>(start + size + (size & 1)));
     }
 }
 
+// Whether a sound goes to the audio output as well. Tests keep sounds off it
+// unless they ask for it.
 bool HasAudioOutput() {
-    return !internal::InTestMode() && QCoreApplication::instance() &&
-           !QMediaDevices::audioOutputs().isEmpty();
+    return (!internal::InTestMode() || internal::Tests().audioOutput) &&
+           internal::AudioDeviceExists();
 }
 
 }  // namespace
@@ -105,7 +117,12 @@ void Sound::Play() {
     if (HasAudioOutput()) {
         if (!impl_->effect) {
             impl_->effect = new QSoundEffect(QCoreApplication::instance());
-            impl_->effect->setSource(QUrl::fromLocalFile(internal::ToQ(impl_->path)));
+            QSoundEffect* effect = impl_->effect;
+            Impl* impl = impl_.get();
+            QObject::connect(effect, &QSoundEffect::playingChanged, effect, [effect, impl] {
+                if (effect->isPlaying()) impl->playedOnDevice = true;
+            });
+            effect->setSource(QUrl::fromLocalFile(internal::ToQ(impl_->path)));
         }
         impl_->effect->stop();
         impl_->effect->play();
@@ -131,7 +148,7 @@ int Picture::Height() const {
 }
 
 std::shared_ptr<Sound> FolderItem::OpenAsSound() const {
-    auto duration = WavDurationMs(Path());
+    auto duration = PlayableWavDurationMs(Path());
     if (!duration) return nullptr;
     auto impl = std::make_unique<Sound::Impl>();
     impl->path = Path();
@@ -153,6 +170,15 @@ namespace internal {
 
 const QImage& ImageOf(const Picture& picture) {
     return picture.impl().image;
+}
+
+bool AudioDeviceExists() {
+    return QCoreApplication::instance() && !QMediaDevices::audioOutputs().isEmpty();
+}
+
+bool PlayedOnDevice(const Sound& sound) {
+    const Sound::Impl& impl = sound.impl();
+    return impl.effect && impl.effect->status() == QSoundEffect::Ready && impl.playedOnDevice;
 }
 
 void ReleaseSoundPlayers() {

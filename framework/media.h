@@ -6,9 +6,10 @@
 
 namespace fw {
 
-// A WAV sound. Play starts it and returns at once. Without an audio output the
-// sound still "plays" for its own length: IsPlaying is true from Play until the
-// sound's duration has passed, whatever the audio device does.
+// A WAV sound. Play starts it and returns at once. IsPlaying is true from Play
+// until the sound's own length has passed, with an audio output or without one,
+// whatever the audio device does: its player reports the end late (on a sound
+// server by a second or two), and a wait for a sound lasts that sound's length.
 class Sound {
   public:
     ~Sound();
@@ -18,6 +19,7 @@ class Sound {
 
     struct Impl;
     explicit Sound(std::unique_ptr<Impl> impl);
+    Impl& impl() const { return *impl_; }
 
   private:
     std::unique_ptr<Impl> impl_;

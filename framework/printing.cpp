@@ -15,6 +15,7 @@
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "framework/internal.h"
@@ -68,6 +69,26 @@ struct PrintPage {
         if (painter.isActive()) painter.end();
     }
 };
+
+// A line of a drawn string as it is drawn within a wrap width: whole when it fits
+// (or when there is no wrap width), otherwise in as many parts as it takes.
+QStringList WrappedLine(const QString& line, const PrintPage& page, int wrapWidth) {
+    if (wrapWidth <= 0 ||
+        QFontMetricsF(page.font, page.printer.get()).horizontalAdvance(line) <= wrapWidth)
+        return {line};
+    QTextLayout layout(line, page.font, page.printer.get());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList parts;
+    layout.beginLayout();
+    for (QTextLine part = layout.createLine(); part.isValid(); part = layout.createLine()) {
+        part.setLineWidth(wrapWidth);
+        parts.append(line.mid(part.textStart(), part.textLength()));
+    }
+    layout.endLayout();
+    return parts;
+}
 
 }  // namespace
 
@@ -127,16 +148,19 @@ void Graphics::DrawPicture(const std::shared_ptr<Picture>& picture, int x, int y
     page.painter.drawImage(QRectF(x, y, image.width(), image.height()), image);
 }
 
-void Graphics::DrawString(const std::string& text, int x, int y) {
+void Graphics::DrawString(const std::string& text, int x, int y, int wrapWidth) {
     PrintPage& page = *impl_->page;
     if (!page.painter.isActive()) return;
     page.painter.setFont(page.font);
     page.painter.setPen(page.color);
-    const double lineSpacing = QFontMetricsF(page.font, page.printer.get()).lineSpacing();
+    const QFontMetricsF metrics(page.font, page.printer.get());
+    const double lineSpacing = metrics.lineSpacing();
     double baseline = y;
     for (const QString& line : SplitLines(text)) {
-        if (!line.isEmpty()) page.painter.drawText(QPointF(x, baseline), line);
-        baseline += lineSpacing;
+        for (const QString& part : WrappedLine(line, page, wrapWidth)) {
+            if (!part.isEmpty()) page.painter.drawText(QPointF(x, baseline), part);
+            baseline += lineSpacing;
+        }
     }
 }
 
@@ -201,33 +225,42 @@ struct StyledTextPrinter::Impl {
     std::vector<std::unique_ptr<QTextLayout>> paragraphs;
     std::vector<Line> lines;
     std::size_t next = 0;  // the first line not yet drawn
+
+    // Moves past the lines that fit into a block of that height, drawing them with
+    // the block's top-left corner at `at` when it is given.
+    void Advance(int height, std::optional<QPointF> at) {
+        if (next >= lines.size()) return;
+        QPainter& painter = page->painter;
+        const bool draw = at && painter.isActive();
+        if (draw) {
+            painter.save();
+            painter.setPen(Qt::black);
+        }
+        // A block takes at least one line, so a line taller than the block cannot
+        // hold the printout up for ever.
+        double used = 0;
+        std::size_t i = next;
+        do {
+            const Line& line = lines[i];
+            if (i > next && used + line.height > height) break;
+            if (draw) line.layout->lineAt(line.index).draw(&painter, *at + QPointF(0, used));
+            used += line.height;
+            ++i;
+        } while (i < lines.size());
+        next = i;
+        if (draw) painter.restore();
+    }
 };
 
 StyledTextPrinter::StyledTextPrinter(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 StyledTextPrinter::~StyledTextPrinter() = default;
 
 void StyledTextPrinter::DrawBlock(int x, int y, int height) {
-    Impl& im = *impl_;
-    if (Eof()) return;
-    QPainter& painter = im.page->painter;
-    const bool active = painter.isActive();
-    if (active) {
-        painter.save();
-        painter.setPen(Qt::black);
-    }
-    // A block takes at least one line, so a line taller than the block cannot
-    // hold the printout up for ever.
-    double used = 0;
-    std::size_t i = im.next;
-    do {
-        const Impl::Line& line = im.lines[i];
-        if (i > im.next && used + line.height > height) break;
-        if (active) line.layout->lineAt(line.index).draw(&painter, QPointF(x, y + used));
-        used += line.height;
-        ++i;
-    } while (i < im.lines.size());
-    im.next = i;
-    if (active) painter.restore();
+    impl_->Advance(height, QPointF(x, y));
+}
+
+void StyledTextPrinter::SkipBlock(int height) {
+    impl_->Advance(height, std::nullopt);
 }
 
 bool StyledTextPrinter::Eof() const {

@@ -41,8 +41,10 @@ class Graphics {
     // picture draws nothing.
     void DrawPicture(const std::shared_ptr<Picture>& picture, int x, int y);
     // Draws a text with the baseline of its first line at x, y; every line ending
-    // (or carriage return) in it starts a new line.
-    void DrawString(const std::string& text, int x, int y);
+    // (or carriage return) in it starts a new line. With a wrap width above 0, a
+    // line wider than that is broken into lines that fit, between words where it
+    // can be and within a word that is wider on its own.
+    void DrawString(const std::string& text, int x, int y, int wrapWidth = 0);
     void SetTextFont(const std::string& font);
     void SetTextSize(int points);
     void SetForeColor(Color color);
@@ -66,6 +68,9 @@ class StyledTextPrinter {
     // Draws, with its top-left corner at x, y, as much of the text not yet printed
     // as fits into a block of the printer's width and the given height.
     void DrawBlock(int x, int y, int height);
+    // Moves past, without drawing, the part of the text that DrawBlock would draw
+    // into a block of that height.
+    void SkipBlock(int height);
     // True once the whole text is drawn.
     bool Eof() const;
 

@@ -33,8 +33,9 @@ bool IsUserInput(QEvent::Type type) {
     }
 }
 
-// Drops user input aimed at a window of the program while a handler runs, and
-// brings the menus up to date before a key combination can reach a menu shortcut.
+// Drops user input aimed at a window of the program while a handler runs, and a
+// mouse press aimed at a window that has just opened; brings the menus up to date
+// before a key combination can reach a menu shortcut.
 class InputGuard : public QObject {
   public:
     using QObject::QObject;
@@ -45,9 +46,14 @@ class InputGuard : public QObject {
             (static_cast<QKeyEvent*>(event)->modifiers() &
              (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
             UpdateMenus();
-        if (handlerDepth == 0 || !IsUserInput(event->type())) return false;
+        if (!IsUserInput(event->type())) return false;
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget) return false;
+        if ((event->type() == QEvent::MouseButtonPress ||
+             event->type() == QEvent::MouseButtonDblClick) &&
+            JustOpened(widget->window()))
+            return true;
+        if (handlerDepth == 0) return false;
         return widget->window()->property("fwWindow").toBool();
     }
 };

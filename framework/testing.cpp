@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QStyleHints>
 #include <QThread>
 #include <algorithm>
 #include <cstdlib>
@@ -110,7 +111,19 @@ bool AutoWaitCursorEnabled() {
     return internal::AutoWaitCursorOn();
 }
 
-void Click(Control& control) {
+void UseAudioOutput(bool on) {
+    internal::Tests().audioOutput = on;
+}
+
+bool AudioOutputAvailable() {
+    return internal::AudioDeviceExists();
+}
+
+bool PlayedOnAudioOutput(const Sound& sound) {
+    return internal::PlayedOnDevice(sound);
+}
+
+void ClickAtOnce(Control& control) {
     QWidget* w = WidgetOf(control);
     if (!Reachable(w)) return;
     const QPointF point = ClickPoint(control, w);
@@ -118,12 +131,22 @@ void Click(Control& control) {
     SendMouse(w, QEvent::MouseButtonRelease, point);
 }
 
+void Click(Control& control) {
+    if (control.impl().window) internal::EndOpeningInterval(*control.impl().window);
+    ClickAtOnce(control);
+}
+
 void PressAndReleaseOutside(Control& control) {
     QWidget* w = WidgetOf(control);
     if (!Reachable(w)) return;
+    if (control.impl().window) internal::EndOpeningInterval(*control.impl().window);
     SendMouse(w, QEvent::MouseButtonPress, ClickPoint(control, w));
     // The widget that took the press receives the release, as with a real mouse.
     SendMouse(w, QEvent::MouseButtonRelease, QPointF(w->width() + 20.0, w->height() + 20.0));
+}
+
+int DoubleClickIntervalMs() {
+    return QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
 
 void MouseEnter(Control& control) {

@@ -13,8 +13,9 @@
 #include "runtime.h"
 
 namespace fw {
+class Sound;
 class Window;
-}
+}  // namespace fw
 
 namespace fw::testing {
 
@@ -66,9 +67,25 @@ void AnswerPrintDialogs(const PrintAnswers& answers);
 // The dialogs shown so far: "page setup" and "printer", in order.
 const std::vector<std::string>& PrintDialogsShown();
 
-// Simulated user input, delivered as real mouse and key events.
+// Sounds. In test mode a sound only keeps time, as without an audio device,
+// unless UseAudioOutput(true) lets it play through the desktop's audio output
+// (until the next Reset).
+void UseAudioOutput(bool on);
+// Whether the desktop's audio output has a device to play on (a sound server).
+bool AudioOutputAvailable();
+// Whether the sound's player on the audio output has loaded its file and started.
+bool PlayedOnAudioOutput(const Sound& sound);
+
+// Simulated user input, delivered as real mouse and key events. A window takes
+// no mouse press within the double-click interval of its opening; Click and
+// PressAndReleaseOutside come as a deliberate click does, once that interval of
+// the control's window is over (they skip what is left of it), and ClickAtOnce
+// comes at once, as the second click of a double click does.
 void Click(Control& control);                   // press and release inside
+void ClickAtOnce(Control& control);             // press and release inside, now
 void PressAndReleaseOutside(Control& control);  // press inside, release outside
+// The platform's double-click interval.
+int DoubleClickIntervalMs();
 void MouseEnter(Control& control);
 void MouseExit(Control& control);
 void TypeText(Control& field, const std::string& text);

@@ -11,7 +11,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleHints>
 #include <algorithm>
+#include <chrono>
+#include <optional>
 
 #include "framework/application.h"
 #include "framework/internal.h"
@@ -27,6 +30,18 @@ class MainWindow : public QMainWindow {
         setProperty("fwWindow", true);  // marks the program's windows for the input guard
     }
     void Forget() { owner_ = nullptr; }
+
+    // The opening: the first time the window shows. Within the platform's
+    // double-click interval of it the window takes no mouse press, so the second
+    // click of a double click never lands on the window that the first one opened.
+    void MarkOpened() { openedAt_ = Clock::now(); }
+    void EndOpeningInterval() { openedAt_.reset(); }
+    bool JustOpened() const {
+        if (!openedAt_) return false;
+        const std::chrono::milliseconds interval(
+            QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        return Clock::now() - *openedAt_ < interval;
+    }
 
   protected:
     void closeEvent(QCloseEvent* e) override {
@@ -57,7 +72,9 @@ class MainWindow : public QMainWindow {
     }
 
   private:
+    using Clock = std::chrono::steady_clock;
     Window* owner_;
+    std::optional<Clock::time_point> openedAt_;
 };
 
 // The content area: background colour and backdrop picture behind the controls.
@@ -125,6 +142,15 @@ void MakeFront(Window& window) {
     if (it == open.end()) return;
     std::rotate(it, it + 1, open.end());
     UpdateMenus();
+}
+
+bool JustOpened(const QWidget* topLevel) {
+    const auto* main = dynamic_cast<const MainWindow*>(topLevel);
+    return main && main->JustOpened();
+}
+
+void EndOpeningInterval(Window& window) {
+    static_cast<MainWindow*>(window.impl().main)->EndOpeningInterval();
 }
 
 void ReleaseClosedWindows() {
@@ -223,6 +249,7 @@ void Window::Show() {
     internal::BuildMenuBar(*this);
     if (!impl_->placed) {
         impl_->placed = true;
+        static_cast<internal::MainWindow*>(main)->MarkOpened();
         main->adjustSize();
         if (impl_->settings.placement == Placement::Centered) {
             if (QScreen* screen = QGuiApplication::primaryScreen()) {

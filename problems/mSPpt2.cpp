@@ -12,7 +12,6 @@
 
 namespace {
 
-using fw::Chr;
 using fw::Str;
 
 // Captions Str(T + k) + " pencil" or " pencils", chosen for each caption's own
@@ -24,13 +23,6 @@ std::array<std::string, 10> Pencils(std::int32_t T, const std::array<std::int32_
         captions[i] = Str(n) + (n == 1 ? " pencil" : " pencils");
     }
     return captions;
-}
-
-// A question over a list of three numbers: the question on the first line, each
-// number on a line of its own, every line ended by a carriage return.
-std::string ListText(const std::string& question, std::int32_t first, std::int32_t second,
-                     std::int32_t third) {
-    return question + Chr(13) + Str(first) + Chr(13) + Str(second) + Chr(13) + Str(third) + Chr(13);
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ packages=(
     libgtest-dev googletest
     fonts-dejavu-core fonts-dejavu-extra
     poppler-utils
-    xvfb xauth
+    xvfb xauth xdotool
+    pulseaudio pulseaudio-utils
 )
 
 missing=()

@@ -32,7 +32,9 @@ void wResults::PushButton1_Action() {
         page->SetForeColor(0x000000);
         page->SetTextFont("Geneva");
         page->SetTextSize(18);
-        page->DrawString(text, 50, 250);
+        // The header wraps within the page, as far in from the right edge as from
+        // the left, so that a long name is printed whole.
+        page->DrawString(text, 50, 250, page->Width() - 100);
         page->DrawPicture(pAwardStarPrint(), 50, 425);
         page->SetTextSize(10);
         page->DrawString(links::kMakerWebsite, 50, 715);
@@ -56,15 +58,22 @@ void editFieldExtras::print(bool pageNumbers) {
     const int lastPage = g->LastPage();
     std::shared_ptr<fw::StyledTextPrinter> text = styledTextPrinter(*g, g->Width() - 130);
 
-    for (int n = firstPage; n <= lastPage; ++n) {
+    // The text is laid out from page 1 whatever the range: the pages before the
+    // range are passed over undrawn, so that each page of the range holds what it
+    // holds in a printout of all pages, the logo on page 1 only.
+    bool started = false;
+    for (int n = 1; n <= lastPage; ++n) {
         if (text->Eof()) break;
-        if (n != firstPage) g->NextPage();
-        if (n == firstPage) {
-            g->DrawPicture(quorvaneLogo(), 50, 100);
-            text->DrawBlock(65, 215, g->Height() - 280);
-        } else {
-            text->DrawBlock(65, 65, g->Height() - 130);
+        const int top = n == 1 ? 215 : 65;
+        const int height = n == 1 ? g->Height() - 280 : g->Height() - 130;
+        if (n < firstPage) {
+            text->SkipBlock(height);
+            continue;
         }
+        if (started) g->NextPage();
+        started = true;
+        if (n == 1) g->DrawPicture(quorvaneLogo(), 50, 100);
+        text->DrawBlock(65, top, height);
         if (pageNumbers) {
             g->SetTextFont("Geneva");
             g->SetTextSize(8);

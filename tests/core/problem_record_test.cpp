@@ -45,6 +45,7 @@ class Record : public ProblemRecord {
     using ProblemRecord::NameBNotA;
     using ProblemRecord::NameCNotAB;
     using ProblemRecord::Offsets;
+    using ProblemRecord::PickWord;
     using ProblemRecord::PriceOfItem;
     using ProblemRecord::Prices;
     using ProblemRecord::sItem3;
@@ -275,6 +276,17 @@ TEST_F(CoreProblemRecord, PronounsLayoutsAndCaptions) {
     for (const auto& g : genders) {
         mGLobals::sGender = g.gender;
         EXPECT_EQ(Record::ByGender("he", "she"), g.pronoun);
+    }
+
+    // A word pick: the first equal value names the word; any other leaves the field.
+    const struct {
+        std::int32_t drawn;
+        const char* word;
+    } picks[] = {{1, "pears"}, {3, "plums"}, {0, "kept"}, {4, "kept"}};
+    for (const auto& p : picks) {
+        std::string field = "kept";
+        Record::PickWord(p.drawn, field, {"pears", "figs", "plums"});
+        EXPECT_EQ(field, p.word) << p.drawn;
     }
 
     EXPECT_EQ(

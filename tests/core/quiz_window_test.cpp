@@ -294,6 +294,42 @@ TEST_F(CoreQuizWindow, EndThisRoundReturnsToTheSelectionWithoutResults) {
     EXPECT_FALSE(again.IsClosed());
 }
 
+TEST_F(CoreQuizWindow, ProblemTextShowsWholeAndShrinksOnlyAsFarAsItMust) {
+    wMainProg& w = Open(1, false, 10);
+    fw::Label& label = w.StaticText2();
+    std::string sentences;
+    for (int i = 0; i < 9; ++i)
+        sentences += "Jodi sold 17 boxes of cookies to the neighbours on her street.  ";
+    const std::string cr = fw::Chr(13);
+    const struct {
+        std::string text;
+        bool shrinks;
+    } cases[] = {
+        {"How many pencils does Joey have now?", false},
+        {sentences.substr(0, 200), false},
+        {sentences.substr(0, 420), true},
+        {"Which number is the largest?" + cr + "12" + cr + "7" + cr + "30" + cr + "4" + cr + "18" +
+             cr + "22" + cr,
+         true},
+    };
+    for (const auto& c : cases) {
+        w.sProblemString = c.text;
+        w.mSPUpdateScreen();
+        EXPECT_EQ(label.Text(), c.text);
+        EXPECT_TRUE(label.TextFits()) << c.text;
+        EXPECT_EQ(label.TextSize() < 18, c.shrinks) << c.text;
+        if (label.TextSize() < 18) {
+            // One size larger would not have shown it whole.
+            label.SetTextSize(label.TextSize() + 1);
+            EXPECT_FALSE(label.TextFits()) << c.text;
+        }
+    }
+    // A short text after a long one is back at the usual size.
+    w.sProblemString = "What is 2 + 2?";
+    w.mSPUpdateScreen();
+    EXPECT_EQ(label.TextSize(), 18);
+}
+
 TEST_F(CoreQuizWindow, Screenshot) {
     // The program's own pictures, and a question from a bank that has recipes.
     fw::testing::SetResourceFolder(QUORVANE_TEST_RESOURCES);

@@ -369,6 +369,24 @@ TEST_F(WindowTest, ClickDuringAYieldingHandlerIsNotHandled) {
     EXPECT_EQ(w->answerActions, 1);
 }
 
+TEST_F(WindowTest, NewWindowTakesNoClickWithinTheDoubleClickInterval) {
+    auto w = LayoutWindow::Instance();
+    auto& answer = w->Find<fw::RadioButton>("RadioButton1");
+    t::ClickAtOnce(answer);  // the second click of the double click that opened it
+    EXPECT_EQ(w->answerActions, 0);
+    EXPECT_FALSE(answer.Value());
+
+    t::ProcessEvents(t::DoubleClickIntervalMs() + 50);
+    t::ClickAtOnce(answer);
+    EXPECT_EQ(w->answerActions, 1);
+    EXPECT_TRUE(answer.Value());
+
+    // A window opened meanwhile leaves the older one's clicks alone.
+    OtherWindow::Instance();
+    t::ClickAtOnce(w->Find<fw::RadioButton>("RadioButton2"));
+    EXPECT_EQ(w->answerActions, 2);
+}
+
 TEST_F(WindowTest, CloseBoxlessSettingsAndScreenshot) {
     auto w = LayoutWindow::Instance();
     w->Find<fw::Label>("StaticText2").SetText("Ann has 3 apples.\rHow many?");

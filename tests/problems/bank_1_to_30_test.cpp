@@ -7,8 +7,6 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
-#include <ostream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -16,26 +14,24 @@
 #include "core/round_state.h"
 #include "framework/testing.h"
 #include "framework/text.h"
+#include "tests/problems/bank_test_support.h"
 
 namespace {
 
-// A record whose working fields the tests can read.
-class Record : public ProblemRecord {
-  public:
-    using ProblemRecord::iPrice;
-    using ProblemRecord::iRandom1;
-    using ProblemRecord::iRandom2;
-    using ProblemRecord::iRandom3;
-    using ProblemRecord::iRandom4;
-    using ProblemRecord::iTemp1;
-    using ProblemRecord::iTemp2;
-    using ProblemRecord::iTemp3;
-    using ProblemRecord::iTemp5;
-    using ProblemRecord::sItem1;
-    using ProblemRecord::sItem2;
-    using ProblemRecord::sItem3;
-    using ProblemRecord::sName1;
+using bank_test::Cents;
+using bank_test::Held;
+using bank_test::ItemAt;
+using bank_test::kCindy;
+using bank_test::kJoey;
+using bank_test::kMichael;
+using bank_test::NameAt;
+using bank_test::Num;
+using bank_test::Price;
+using Case = bank_test::ScriptedCase;
 
+// The record, with this bank reachable.
+class Record : public bank_test::RecordView {
+  public:
     // Runs the bank itself for a number, without the cycle's clearing.
     void RunBank(std::int32_t number) {
         iProbNumber = number;
@@ -43,61 +39,12 @@ class Record : public ProblemRecord {
     }
 };
 
-// Random values that make a draw give a chosen result.
-double NameAt(int index) {
-    return (index + 0.5) / 75.0;
-}  // mGetName: index
-double ItemAt(int index) {
-    return (index + 0.5) / 65.0;
-}  // mGetItem: index
-double Num(int value, int n) {
-    return (value - 0.5) / n;
-}  // draw n: value
-double Cents(int cents, int maximum) {
-    return (cents + 0.5) / maximum;
-}  // a price
-
-// Names used below: Joey (0, male), Cindy (10, female), Michael (20, male).
-constexpr int kJoey = 0;
-constexpr int kCindy = 10;
-constexpr int kMichael = 20;
-
-std::string Captions(const Record& r) {
-    std::string joined;
-    for (int position = 1; position <= 10; ++position) {
-        if (position > 1) joined += "|";
-        joined += r.sAnswerStrings[position];
-    }
-    return joined;
-}
-
-class Bank : public ::testing::Test {
+class Bank : public bank_test::BankTest {
   protected:
-    void SetUp() override {
-        mGLobals::mLoadWords();
-        mGLobals::iLastNameSelected = 9999;
-        mGLobals::sTipsString.clear();
-    }
-    void TearDown() override { fw::testing::ClearRndScript(); }
-
     Record r;
 };
 
 // ---- Scripted questions -------------------------------------------------------
-
-struct Case {
-    int number;
-    int layout;
-    std::vector<double> values;  // every one of them is drawn, none more
-    std::string text;
-    std::string captions;  // positions 1 to 10, joined by "|"
-    int correct;
-    std::string tips;
-};
-
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << "problem " << c.number << " layout " << c.layout;
-}
 
 const std::vector<Case> kCases = {
     // Shopping.
@@ -398,34 +345,14 @@ const std::vector<Case> kCases = {
 class ScriptedQuestion : public Bank, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(ScriptedQuestion, PosesTheProblemItsDrawsGive) {
-    const Case& c = GetParam();
-    fw::testing::ScriptRnd(c.values);
-    r.mRunProblem(c.number, c.layout);
-    EXPECT_EQ(fw::testing::RndConsumed(), c.values.size());
-    EXPECT_EQ(r.sProblemString, c.text);
-    EXPECT_EQ(Captions(r), c.captions);
-    EXPECT_EQ(r.iCorrectAnswerIs, c.correct);
-    EXPECT_EQ(mGLobals::sTipsString, c.tips);
+    bank_test::ExpectPoses(r, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Bank, ScriptedQuestion, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& param) {
-                             return "Problem" + std::to_string(param.param.number) + "Layout" +
-                                    std::to_string(param.param.layout);
-                         });
+INSTANTIATE_TEST_SUITE_P(Bank, ScriptedQuestion, ::testing::ValuesIn(kCases), bank_test::CaseName);
 
 // ---- Every recipe over many seeds ---------------------------------------------
 
 using fw::Str;
-std::string Price(std::int32_t cents) {
-    return mGLobals::mConvertPrice(cents);
-}
-
-// T as computed from the drawn values; the recipe's working field must hold it.
-std::int32_t Held(std::int32_t field, std::int32_t T) {
-    EXPECT_EQ(field, T) << "the working field of the correct value";
-    return T;
-}
 
 // The correct caption of each recipe, worked out from the values it drew, and
 // the bounds its draws keep.
@@ -536,50 +463,21 @@ const std::map<int, Answer> kAnswers = {
 };
 
 TEST_F(Bank, EveryRecipeHoldsItsAnswerAtThreeDifferentPositions) {
-    for (int number = 1; number <= 30; ++number) {
-        std::set<std::int32_t> positions;
-        for (int layout = 1; layout <= 3; ++layout) {
-            for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-                SCOPED_TRACE("problem " + std::to_string(number) + " layout " +
-                             std::to_string(layout) + " seed " + std::to_string(seed));
-                fw::testing::SeedRnd(seed * 100 + static_cast<std::uint64_t>(number));
-                r.mRunProblem(number, layout);
-                ASSERT_GE(r.iCorrectAnswerIs, 1);
-                ASSERT_LE(r.iCorrectAnswerIs, 10);
-                positions.insert(r.iCorrectAnswerIs);
-                EXPECT_EQ(r.sAnswerStrings[0], "");
-                for (int position = 1; position <= 10; ++position)
-                    EXPECT_NE(r.sAnswerStrings[position], "") << "position " << position;
-                EXPECT_NE(r.sProblemString, "");
-                EXPECT_NE(mGLobals::sTipsString, "");
-                EXPECT_EQ(r.sAnswerStrings[r.iCorrectAnswerIs], kAnswers.at(number)(r, layout));
-                if (HasFailure()) return;
-            }
-        }
-        EXPECT_EQ(positions.size(), 3u) << "problem " << number;
-    }
+    bank_test::ExpectAnswersOverSeeds(r, 1, 30, 200, [](const Record& rec, int number, int layout) {
+        for (std::size_t position = 1; position <= 10; ++position)
+            EXPECT_NE(rec.sAnswerStrings[position], "") << "position " << position;
+        return kAnswers.at(number)(rec, layout);
+    });
 }
 
 TEST_F(Bank, NumberOutsideItsRangeChangesNothing) {
     fw::testing::SeedRnd(5);
     r.mRunProblem(4, 2);
-    const std::string text = r.sProblemString;
-    const std::string captions = Captions(r);
-    const std::int32_t correct = r.iCorrectAnswerIs;
-    const std::string tips = mGLobals::sTipsString;
-    const std::int32_t lastName = mGLobals::iLastNameSelected;
     const std::string name = r.sName1;
     const std::int32_t sum = r.iTemp2;
-    const std::size_t drawn = fw::testing::RndConsumed();
     for (std::int32_t number : {0, 31, 91, -1}) {
         SCOPED_TRACE(number);
-        r.RunBank(number);
-        EXPECT_EQ(fw::testing::RndConsumed(), drawn);
-        EXPECT_EQ(r.sProblemString, text);
-        EXPECT_EQ(Captions(r), captions);
-        EXPECT_EQ(r.iCorrectAnswerIs, correct);
-        EXPECT_EQ(mGLobals::sTipsString, tips);
-        EXPECT_EQ(mGLobals::iLastNameSelected, lastName);
+        bank_test::ExpectChangesNothing(r, [&] { r.RunBank(number); });
         EXPECT_EQ(r.sName1, name);
         EXPECT_EQ(r.iTemp2, sum);
     }

@@ -5,9 +5,11 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -60,6 +62,39 @@ std::vector<int> PicturePages(const fs::path& pdf) {
         if (fields >> page >> num >> type && type == "image") pages.push_back(page);
     }
     return pages;
+}
+
+// The words of the first page with their left and right edges, in points from the
+// paper's left edge, and the paper's width.
+struct PageWords {
+    double paperWidth = 0;
+    struct Word {
+        double left;
+        double right;
+        std::string text;
+    };
+    std::vector<Word> words;
+};
+PageWords WordBoxes(const fs::path& pdf) {
+    PageWords page;
+    const std::string html = Run("pdftotext -f 1 -l 1 -bbox '" + pdf.string() + "' -");
+    std::smatch m;
+    if (std::regex_search(html, m, std::regex(R"re(<page width="([0-9.]+)")re")))
+        page.paperWidth = std::stod(m[1]);
+    const std::regex word(
+        R"re(<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)"[^>]*>([^<]*)<)re");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), word);
+         it != std::sregex_iterator(); ++it)
+        page.words.push_back({std::stod((*it)[1]), std::stod((*it)[2]), (*it)[3]});
+    return page;
+}
+
+// A text without its blanks and line endings.
+std::string Squeezed(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ' && c != '\n' && c != '\f') out += c;
+    return out;
 }
 
 std::string FirstLine(const std::string& text) {
@@ -140,6 +175,40 @@ TEST_F(PrintTest, APerfectRoundPrintsTheAwardSheetOnOnePage) {
     EXPECT_TRUE(Contains(text, links::kMakerWebsite));
     EXPECT_FALSE(Contains(text, "Problems missed"));
     EXPECT_FALSE(Contains(text, "Guidance"));
+}
+
+// The award sheet's header wraps within the page, 50 in from either side, so that
+// a long name prints whole, in words or in one piece.
+TEST_F(PrintTest, TheAwardSheetWrapsALongNameWithinThePage) {
+    std::string words;
+    for (int i = 0; words.size() < 200; ++i)
+        words += (i % 3 == 0 ? "Bartholomew " : i % 3 == 1 ? "Featherstonehaugh " : "Montgomery ");
+    words.resize(200);
+    const std::vector<std::string> names = {words, std::string(200, 'w')};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.substr(0, 20));
+        fw::testing::Reset();
+        auto results = Results(5, 5, "");
+        fw::testing::TypeText(results->EditField1(), name);
+        Answer();
+        fw::testing::Click(results->PushButton1());
+
+        ASSERT_EQ(PageCount(pdf_), 1);
+        const std::string text = PageText(pdf_);
+        EXPECT_TRUE(Contains(Squeezed(text), Squeezed(name)));
+        EXPECT_TRUE(Contains(text, "You scored 5 out of 5 questions."));
+
+        // The header starts 50 in from the printable area's left edge and ends at
+        // least as far in from its right edge (the paper's margins are alike).
+        const PageWords page = WordBoxes(pdf_);
+        ASSERT_FALSE(page.words.empty());
+        double left = page.paperWidth, right = 0;
+        for (const auto& w : page.words) {
+            left = std::min(left, w.left);
+            right = std::max(right, w.right);
+        }
+        EXPECT_LE(right, page.paperWidth - left + 0.5);
+    }
 }
 
 TEST_F(PrintTest, ARoundWithMissesPrintsTheHeaderAndTheListOnAsManyPagesAsItNeeds) {
@@ -235,20 +304,42 @@ TEST_F(PrintTest, EachPrintTakesTheNameAsItIsThen) {
     EXPECT_EQ(FirstLine(PageText(pdf_)), "Robin");
 }
 
-TEST_F(PrintTest, APageRangeStartsWithTheLogoAndTheBeginningOfTheText) {
+// A range prints its pages exactly as they stand in the printout of all pages:
+// the text laid out from page 1 on, each page with its own content and number.
+TEST_F(PrintTest, APageRangePrintsItsPagesAsTheyStandInTheWholePrintout) {
     std::string missed;
-    for (int k = 1; k <= 25; ++k)
+    for (int k = 1; k <= 7; ++k)
         missed += Miss(k, 3);
-    auto results = Results(0, 25, missed);
+    auto results = Results(0, 7, missed);
     fw::testing::TypeText(results->EditField1(), "Jordan Lee");
-    Answer(true, true, /*first=*/2, /*last=*/3);
-    fw::testing::Click(results->PushButton1());
+    Answer();
+    fw::testing::Click(results->PushButton1());  // fills the buffer with the report
+    ASSERT_EQ(PageCount(pdf_), 2);
 
-    ASSERT_TRUE(fs::exists(pdf_));
-    EXPECT_EQ(PageCount(pdf_), 2);
-    EXPECT_EQ(PicturePages(pdf_), std::vector<int>{1});
-    EXPECT_EQ(FirstLine(PageText(pdf_, 1)), "Jordan Lee");
-    EXPECT_FALSE(Contains(PageText(pdf_), "Problem 25:"));  // the rest is not printed
+    struct Case {
+        int first;
+        int last;
+        int page;  // the page of the whole printout that the range holds
+    };
+    const std::vector<Case> cases = {{1, 1, 1}, {2, 2, 2}, {2, 9999, 2}};
+    for (bool footer : {false, true}) {
+        Answer();
+        results->EditField3().print(footer);
+        ASSERT_EQ(PageCount(pdf_), 2);
+        const std::vector<std::string> whole = {PageText(pdf_, 1), PageText(pdf_, 2)};
+        ASSERT_TRUE(Contains(whole[1], "Problem 7:"));
+
+        for (const Case& c : cases) {
+            SCOPED_TRACE("pages " + std::to_string(c.first) + " to " + std::to_string(c.last) +
+                         (footer ? ", footer" : ""));
+            Answer(true, true, c.first, c.last);
+            results->EditField3().print(footer);
+            EXPECT_EQ(PageCount(pdf_), 1);
+            EXPECT_EQ(PageText(pdf_), whole[static_cast<std::size_t>(c.page - 1)]);
+            EXPECT_EQ(Contains(PageText(pdf_), "Page: " + std::to_string(c.page)), footer);
+            EXPECT_EQ(PicturePages(pdf_), c.page == 1 ? std::vector<int>{1} : std::vector<int>{});
+        }
+    }
 }
 
 TEST_F(PrintTest, TheFooterNumbersThePagesWithTheDialogsPageNumbers) {

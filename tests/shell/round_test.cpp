@@ -71,6 +71,26 @@ TEST_F(ShellRound, FiveQuestionsEndInTheResultsAndAgainStartsAFreshRound) {
     EXPECT_EQ(fw::testing::UnhandledExceptionCount(), 0) << fw::testing::LastUnhandledException();
 }
 
+TEST_F(ShellRound, DoubleClickOnAgainDoesNotBeginARound) {
+    ASSERT_NO_FATAL_FAILURE(BeginAdditionRoundOf5());
+    AnswerRound({true, false, true, true, true});
+    auto results = wResults::OpenInstance();
+    ASSERT_TRUE(results);
+
+    fw::testing::Click(results->PushButton2());  // Again
+    auto selection = wExerciseSelection::OpenInstance();
+    ASSERT_TRUE(selection);
+    // The second click of the double click lands on Begin in the new window.
+    fw::testing::ClickAtOnce(selection->PushButton1());
+    EXPECT_FALSE(wMainProg::OpenInstance());
+    EXPECT_EQ(Front(), selection.get());
+    EXPECT_EQ(mGLobals::iTotalQuestions, 10);
+
+    fw::testing::Click(selection->PushButton1());  // a click of its own
+    EXPECT_TRUE(wMainProg::OpenInstance());
+    EXPECT_EQ(fw::testing::UnhandledExceptionCount(), 0) << fw::testing::LastUnhandledException();
+}
+
 TEST_F(ShellRound, MissingSoundFilesNeverStopAHandler) {
     fw::testing::SetResourceFolder(std::nullopt);
     resources_testing::ForgetAll();

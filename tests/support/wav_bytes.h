@@ -2,6 +2,7 @@
 // second, a square wave of the given length.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -31,6 +32,19 @@ inline std::string WavBytes(int milliseconds, std::uint32_t byteRateField = 8000
     for (std::uint32_t i = 0; i < data; ++i)
         out += static_cast<char>(128 + ((i / 8) % 2 ? 40 : -40));
     return out;
+}
+
+// Where the fields of a canonical 44-byte WAV header lie, as WavBytes writes it.
+namespace wav_field {
+inline constexpr std::size_t kFormat = 20, kChannels = 22, kRate = 24, kBlockAlign = 32, kBits = 34,
+                             kDataSize = 40;
+}
+
+// The bytes with the field at that offset set to value, `bytes` bytes wide.
+inline std::string WithField(std::string wav, std::size_t offset, std::uint32_t value, int bytes) {
+    std::string field;
+    PutLittleEndian(field, value, bytes);
+    return wav.replace(offset, field.size(), field);
 }
 
 }  // namespace test_support
