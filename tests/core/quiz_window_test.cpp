@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/resources.h"
@@ -328,6 +329,36 @@ TEST_F(CoreQuizWindow, ProblemTextShowsWholeAndShrinksOnlyAsFarAsItMust) {
     w.sProblemString = "What is 2 + 2?";
     w.mSPUpdateScreen();
     EXPECT_EQ(label.TextSize(), 18);
+}
+
+TEST_F(CoreQuizWindow, EveryProblemShowsWhole) {
+    fw::testing::SetResourceFolder(QUORVANE_TEST_RESOURCES);
+    resources_testing::ForgetAll();
+    wMainProg& w = Open(3, true, 10);
+    fw::Label& label = w.StaticText2();
+    std::size_t longest = 0;
+    for (std::int32_t number = 1; number <= 87; ++number) {
+        for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+            fw::testing::SeedRnd(seed * 1000 + static_cast<std::uint64_t>(number));
+            w.mRunProblem(number, static_cast<std::int32_t>(seed % 3) + 1);
+            w.mSPUpdateScreen();
+            ASSERT_FALSE(w.sProblemString.empty()) << "problem " << number;
+            ASSERT_TRUE(label.TextFits()) << "problem " << number << ": " << w.sProblemString;
+            for (int position = 1; position <= 10; ++position) {
+                fw::RadioButton& answer = Button(position);
+                ASSERT_LE(fw::testing::RenderedContentWidth(answer), answer.Width())
+                    << "problem " << number << ": " << answer.Caption();
+            }
+            longest = std::max(longest, w.sProblemString.size());
+        }
+        // The longest texts and the number lists, as a student sees them.
+        if (number == 46 || number == 69 || number == 76) {
+            fw::testing::ProcessEvents(20);
+            EXPECT_TRUE(fw::testing::SaveScreenshot(
+                w, CORE_TEST_OUTPUT_DIR "/quiz_problem_" + std::to_string(number) + ".png"));
+        }
+    }
+    EXPECT_GT(longest, 300u);
 }
 
 TEST_F(CoreQuizWindow, Screenshot) {

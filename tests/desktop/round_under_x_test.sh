@@ -54,6 +54,9 @@ exec {display_fd}>&-
 wait_for 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -n 1 "$work/display")"
 unset QT_QPA_PLATFORM
+# The private display has no session bus. Said so, D-Bus does not try to start one
+# for it (a try that, where it fails, leaks libdbus's read buffer).
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 
 # The program's visible window of that title. A window without a title of its own
 # shows the program's name.

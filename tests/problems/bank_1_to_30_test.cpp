@@ -29,20 +29,10 @@ using bank_test::Num;
 using bank_test::Price;
 using Case = bank_test::ScriptedCase;
 
-// The record, with this bank reachable.
-class Record : public bank_test::RecordView {
-  public:
-    // Runs the bank itself for a number, without the cycle's clearing.
-    void RunBank(std::int32_t number) {
-        iProbNumber = number;
-        mSPpt2();
-    }
-};
+// The record, with the bank of problems 1 to 30 reachable.
+using Record = bank_test::BankRecord<&bank_test::RecordView::mSPpt2>;
 
-class Bank : public bank_test::BankTest {
-  protected:
-    Record r;
-};
+using Bank = bank_test::BankTest<Record>;
 
 // ---- Scripted questions -------------------------------------------------------
 

@@ -33,20 +33,10 @@ using bank_test::Price;
 using bank_test::Pronoun;
 using Case = bank_test::ScriptedCase;
 
-// The record, with this bank reachable.
-class Record : public bank_test::RecordView {
-  public:
-    // Runs the bank itself for a number, without the cycle's clearing.
-    void RunBank(std::int32_t number) {
-        iProbNumber = number;
-        mSPpt3();
-    }
-};
+// The record, with the bank of problems 31 to 50 reachable.
+using Record = bank_test::BankRecord<&bank_test::RecordView::mSPpt3>;
 
-class Bank : public bank_test::BankTest {
-  protected:
-    Record r;
-};
+using Bank = bank_test::BankTest<Record>;
 
 // ---- Scripted questions -------------------------------------------------------
 

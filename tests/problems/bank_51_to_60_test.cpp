@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,83 +15,28 @@
 #include "core/round_state.h"
 #include "framework/testing.h"
 #include "framework/text.h"
+#include "tests/problems/bank_test_support.h"
 
 namespace {
 
-// A record whose working fields the tests can read.
-class Record : public ProblemRecord {
-  public:
-    using ProblemRecord::iName1;
-    using ProblemRecord::iName2;
-    using ProblemRecord::iName3;
-    using ProblemRecord::iRandom1;
-    using ProblemRecord::iRandom2;
-    using ProblemRecord::iTemp1;
-    using ProblemRecord::iTemp2;
-    using ProblemRecord::iTemp5;
-    using ProblemRecord::sTemp1;
-    using ProblemRecord::sTemp2;
-    using ProblemRecord::sTemp5;
+using bank_test::Held;
+using bank_test::InRange;
+using bank_test::kCindy;
+using bank_test::kJoey;
+using bank_test::kMichael;
+using bank_test::kNoName;
+using bank_test::NameAt;
+using bank_test::Num;
+using bank_test::Price;
+using bank_test::Pronoun;
+using Case = bank_test::ScriptedNameCase;
 
-    // Runs the bank itself for a number, without the cycle's clearing.
-    void RunBank(std::int32_t number) {
-        iProbNumber = number;
-        mSPpt3dot1();
-    }
-};
+// The record, with the bank of problems 51 to 60 reachable.
+using Record = bank_test::BankRecord<&bank_test::RecordView::mSPpt3dot1>;
 
-// Random values that make a draw give a chosen result.
-double NameAt(int index) {
-    return (index + 0.5) / 75.0;
-}  // mGetName: index
-double Num(int value, int n) {
-    return (value - 0.5) / n;
-}  // draw n: value
-
-// Names used below: Joey (0, male), Cindy (10, female), Michael (20, male).
-constexpr int kJoey = 0;
-constexpr int kCindy = 10;
-constexpr int kMichael = 20;
-constexpr int kNoName = 9999;
-
-std::string Captions(const Record& r) {
-    std::string joined;
-    for (int position = 1; position <= 10; ++position) {
-        if (position > 1) joined += "|";
-        joined += r.sAnswerStrings[position];
-    }
-    return joined;
-}
-
-class Bank : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        mGLobals::mLoadWords();
-        mGLobals::iLastNameSelected = kNoName;
-        mGLobals::sGender = "female";
-        mGLobals::sTipsString.clear();
-    }
-    void TearDown() override { fw::testing::ClearRndScript(); }
-
-    Record r;
-};
+using Bank = bank_test::FemaleStartBankTest<Record>;
 
 // ---- Scripted questions -------------------------------------------------------
-
-struct Case {
-    int number;
-    int layout;
-    std::vector<double> values;  // every one of them is drawn, none more
-    std::string text;
-    std::string captions;  // positions 1 to 10, joined by "|"
-    int correct;
-    std::string tips;
-    int lastName;  // the last name index the draws leave
-};
-
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << "problem " << c.number << " layout " << c.layout;
-}
 
 const std::vector<Case> kCases = {
     // Marbles: the name is drawn though not shown; both redraws below 15 fall
@@ -432,46 +376,19 @@ const std::vector<Case> kCases = {
 class ScriptedQuestion : public Bank, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(ScriptedQuestion, PosesTheProblemItsDrawsGive) {
-    const Case& c = GetParam();
-    fw::testing::ScriptRnd(c.values);
-    r.mRunProblem(c.number, c.layout);
-    EXPECT_EQ(fw::testing::RndConsumed(), c.values.size());
-    EXPECT_EQ(r.sProblemString, c.text);
-    EXPECT_EQ(Captions(r), c.captions);
-    EXPECT_EQ(r.iCorrectAnswerIs, c.correct);
-    EXPECT_EQ(mGLobals::sTipsString, c.tips);
-    EXPECT_EQ(mGLobals::iLastNameSelected, c.lastName);
+    bank_test::ExpectPoses(r, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Bank, ScriptedQuestion, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& param) {
-                             return "Problem" + std::to_string(param.param.number) + "Layout" +
-                                    std::to_string(param.param.layout) + "Case" +
-                                    std::to_string(param.index);
-                         });
+                         bank_test::IndexedCaseName);
 
 // ---- Every recipe over many seeds ---------------------------------------------
 
 using fw::Str;
-std::string Price(std::int32_t cents) {
-    return mGLobals::mConvertPrice(cents);
-}
-
-// T as computed from the drawn values; the recipe's working field must hold it.
-std::int32_t Held(std::int32_t field, std::int32_t T) {
-    EXPECT_EQ(field, T) << "the working field of the correct value";
-    return T;
-}
-
-// Whether a drawn value lies from low to high.
-void Within(std::int32_t value, std::int32_t low, std::int32_t high) {
-    EXPECT_GE(value, low);
-    EXPECT_LE(value, high);
-}
 
 // The word that a pick of 1 to the number of words names.
 std::string Picked(std::int32_t pick, const std::vector<std::string>& words) {
-    Within(pick, 1, static_cast<std::int32_t>(words.size()));
+    InRange(pick, 1, static_cast<std::int32_t>(words.size()));
     return words.at(static_cast<std::size_t>(pick - 1));
 }
 
@@ -479,7 +396,7 @@ std::string Picked(std::int32_t pick, const std::vector<std::string>& words) {
 // whole cents. The price text stands in sTemp1, and the last caption's amount
 // and text are left in iTemp2 and sTemp2.
 std::string Saved(const Record& r, std::int32_t low, std::int32_t high, std::int32_t divisor) {
-    Within(r.iRandom1, low, high);
+    InRange(r.iRandom1, low, high);
     EXPECT_EQ(r.sTemp1, Price(r.iRandom1));
     EXPECT_EQ(r.sTemp2, r.sAnswerStrings[10]);
     EXPECT_EQ(Price(r.iTemp2), r.sTemp2);
@@ -491,16 +408,14 @@ std::string Saved(const Record& r, std::int32_t low, std::int32_t high, std::int
 const std::map<int, std::function<std::string(const Record&)>> kAnswers = {
     {51,
      [](const Record& r) {
-         Within(r.iRandom1, 15, 20);
+         InRange(r.iRandom1, 15, 20);
          EXPECT_EQ(r.iTemp1, 5 * r.iRandom1);
          return std::string("5 marbles");
      }},
     {52,
      [](const Record& r) {
-         EXPECT_NE(r.iName1, r.iName2);
-         EXPECT_NE(r.iName1, r.iName3);
-         EXPECT_NE(r.iName2, r.iName3);
-         Within(r.iRandom1, 2, 5);
+         bank_test::ExpectThreeDifferentNames(r);
+         InRange(r.iRandom1, 2, 5);
          return Str(Held(r.iTemp5, 3 * r.iRandom1)) + " books";
      }},
     {53,
@@ -511,70 +426,56 @@ const std::map<int, std::function<std::string(const Record&)>> kAnswers = {
      }},
     {54,
      [](const Record& r) {
-         Within(r.iRandom1, 25, 50);
+         InRange(r.iRandom1, 25, 50);
          return Str(Held(r.iTemp1, 4 * r.iRandom1));
      }},
     {55,
      [](const Record& r) {
          EXPECT_EQ(mGLobals::iLastNameSelected, kNoName) << "no name is drawn";
-         Within(r.iRandom1, 100, 350);
+         InRange(r.iRandom1, 100, 350);
          return Str(Held(r.iTemp1, 7 * r.iRandom1)) + " miles";
      }},
     {56, [](const Record& r) { return Saved(r, 1000, 2200, 10); }},
     {57, [](const Record& r) { return Saved(r, 1500, 3000, 4); }},
     {58,
      [](const Record& r) {
-         Within(r.iRandom1, 250, 600);
+         InRange(r.iRandom1, 250, 600);
          EXPECT_EQ(r.sTemp5, Picked(r.iRandom2, {"Washington", "Lincoln", "Roosevelt"}));
          return Str(Held(r.iTemp1, 3 * r.iRandom1));
      }},
     {59,
      [](const Record& r) {
-         Within(r.iRandom1, 10, 100);
+         InRange(r.iRandom1, 10, 100);
          EXPECT_EQ(r.sTemp1, Picked(r.iRandom2, {"Grand Elementary School", "Cherry Street School",
                                                  "Town Elementary School"}));
          return Str(Held(r.iTemp1, 20 * r.iRandom1));
      }},
     {60,
      [](const Record& r) {
-         Within(r.iRandom1, 20, 100);
+         InRange(r.iRandom1, 20, 100);
          EXPECT_EQ(r.iTemp1, 7 * r.iRandom1);
-         EXPECT_EQ(r.sTemp1, mGLobals::sGender == "male" ? "he" : "she");
+         EXPECT_EQ(r.sTemp1, Pronoun("he", "she"));
          return Str(r.iRandom1) + " miles";
      }},
 };
 
 TEST_F(Bank, EveryRecipeHoldsItsAnswerOnceAtThreeDifferentPositions) {
-    for (int number = 51; number <= 60; ++number) {
-        std::set<std::int32_t> positions;
-        for (int layout = 1; layout <= 3; ++layout) {
-            for (std::uint64_t seed = 1; seed <= 300; ++seed) {
-                SCOPED_TRACE("problem " + std::to_string(number) + " layout " +
-                             std::to_string(layout) + " seed " + std::to_string(seed));
-                mGLobals::iLastNameSelected = kNoName;
-                fw::testing::SeedRnd(seed * 100 + static_cast<std::uint64_t>(number));
-                r.mRunProblem(number, layout);
-                EXPECT_EQ(r.ProbNumber(), number);
-                EXPECT_EQ(r.Randomizer(), layout);
-                ASSERT_GE(r.iCorrectAnswerIs, 1);
-                ASSERT_LE(r.iCorrectAnswerIs, 10);
-                positions.insert(r.iCorrectAnswerIs);
-                EXPECT_EQ(r.sAnswerStrings[0], "");
-                const std::string answer = kAnswers.at(number)(r);
-                EXPECT_EQ(r.sAnswerStrings[r.iCorrectAnswerIs], answer);
-                // No two captions alike, so the answer stands once; none negative.
-                std::set<std::string> captions;
-                for (int position = 1; position <= 10; ++position) {
-                    const std::string& caption = r.sAnswerStrings[position];
-                    captions.insert(caption);
-                    EXPECT_EQ(caption.find('-'), std::string::npos) << caption;
-                }
-                EXPECT_EQ(captions.size(), 10u);
-                if (HasFailure()) return;
+    bank_test::ExpectAnswersOverSeeds(
+        r, 51, 60, 300,
+        [](const Record& rec, int number, int layout) {
+            EXPECT_EQ(rec.ProbNumber(), number);
+            EXPECT_EQ(rec.Randomizer(), layout);
+            // No two captions alike, so the answer stands once; none negative.
+            std::set<std::string> captions;
+            for (std::size_t position = 1; position <= 10; ++position) {
+                const std::string& caption = rec.sAnswerStrings[position];
+                captions.insert(caption);
+                EXPECT_EQ(caption.find('-'), std::string::npos) << caption;
             }
-        }
-        EXPECT_EQ(positions.size(), 3u) << "problem " << number;
-    }
+            EXPECT_EQ(captions.size(), 10u);
+            return kAnswers.at(number)(rec);
+        },
+        [] { mGLobals::iLastNameSelected = kNoName; });
 }
 
 // ---- The borders of the range -------------------------------------------------
@@ -582,24 +483,12 @@ TEST_F(Bank, EveryRecipeHoldsItsAnswerOnceAtThreeDifferentPositions) {
 TEST_F(Bank, NumberOutsideItsRangeChangesNothing) {
     fw::testing::SeedRnd(7);
     r.mRunProblem(58, 2);
-    const std::string text = r.sProblemString;
-    const std::string captions = Captions(r);
-    const std::int32_t correct = r.iCorrectAnswerIs;
-    const std::string tips = mGLobals::sTipsString;
-    const std::int32_t lastName = mGLobals::iLastNameSelected;
     const std::string gender = mGLobals::sGender;
     const std::string school = r.sTemp5;
     const std::int32_t books = r.iTemp1;
-    const std::size_t drawn = fw::testing::RndConsumed();
     for (std::int32_t number : {0, 50, 61, -51}) {
         SCOPED_TRACE(number);
-        r.RunBank(number);
-        EXPECT_EQ(fw::testing::RndConsumed(), drawn);
-        EXPECT_EQ(r.sProblemString, text);
-        EXPECT_EQ(Captions(r), captions);
-        EXPECT_EQ(r.iCorrectAnswerIs, correct);
-        EXPECT_EQ(mGLobals::sTipsString, tips);
-        EXPECT_EQ(mGLobals::iLastNameSelected, lastName);
+        bank_test::ExpectChangesNothing(r, [&] { r.RunBank(number); });
         EXPECT_EQ(mGLobals::sGender, gender);
         EXPECT_EQ(r.sTemp5, school);
         EXPECT_EQ(r.iTemp1, books);

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,85 +16,26 @@
 #include "core/round_state.h"
 #include "framework/testing.h"
 #include "framework/text.h"
+#include "tests/problems/bank_test_support.h"
 
 namespace {
 
-// A record whose working fields the tests can read.
-class Record : public ProblemRecord {
-  public:
-    using ProblemRecord::iName1;
-    using ProblemRecord::iName2;
-    using ProblemRecord::iName3;
-    using ProblemRecord::iRandom1;
-    using ProblemRecord::iRandom2;
-    using ProblemRecord::iRandom3;
-    using ProblemRecord::iRandom4;
-    using ProblemRecord::iTemp1;
-    using ProblemRecord::iTemp2;
-    using ProblemRecord::iTemp5;
-    using ProblemRecord::sName1;
-    using ProblemRecord::sName2;
-    using ProblemRecord::sName3;
+using bank_test::Held;
+using bank_test::InRange;
+using bank_test::kCindy;
+using bank_test::kJoey;
+using bank_test::kMichael;
+using bank_test::NameAt;
+using bank_test::Num;
+using bank_test::Price;
+using Case = bank_test::ScriptedNameCase;
 
-    // Runs this bank itself for a number, without the cycle's clearing.
-    void RunBank(std::int32_t number) {
-        iProbNumber = number;
-        mSPpt4();
-    }
-};
+// The record, with the bank of problems 61 to 90 reachable.
+using Record = bank_test::BankRecord<&bank_test::RecordView::mSPpt4>;
 
-// Random values that make a draw give a chosen result: a name index, or the
-// value of draw n.
-double NameAt(int index) {
-    return (index + 0.5) / 75.0;
-}
-double Num(int value, int n) {
-    return (value - 0.5) / n;
-}
-
-// Names used below: Joey (0, male), Cindy (10, female), Michael (20, male).
-constexpr int kJoey = 0;
-constexpr int kCindy = 10;
-constexpr int kMichael = 20;
-
-std::string Captions(const Record& r) {
-    std::string joined;
-    for (std::size_t position = 1; position <= 10; ++position) {
-        if (position > 1) joined += "|";
-        joined += r.sAnswerStrings[position];
-    }
-    return joined;
-}
-
-class Bank : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        mGLobals::mLoadWords();
-        mGLobals::iLastNameSelected = 9999;
-        mGLobals::sGender = "female";
-        mGLobals::sTipsString.clear();
-    }
-    void TearDown() override { fw::testing::ClearRndScript(); }
-
-    Record r;
-};
+using Bank = bank_test::FemaleStartBankTest<Record>;
 
 // ---- Scripted questions -------------------------------------------------------
-
-struct Case {
-    int number;
-    int layout;
-    std::vector<double> values;  // every one of them is drawn, none more
-    std::string text;
-    std::string captions;  // positions 1 to 10, joined by "|"
-    int correct;
-    std::string tips;
-    int lastName;  // the last name index afterwards; 9999 when no name is drawn
-};
-
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << "problem " << c.number << " layout " << c.layout;
-}
 
 const std::vector<Case> kCases = {
     // The fewest students; the first school.
@@ -476,46 +416,18 @@ const std::vector<Case> kCases = {
 class ScriptedQuestion : public Bank, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(ScriptedQuestion, PosesTheProblemItsDrawsGive) {
-    const Case& c = GetParam();
-    fw::testing::ScriptRnd(c.values);
-    r.mRunProblem(c.number, c.layout);
-    EXPECT_EQ(fw::testing::RndConsumed(), c.values.size());
-    EXPECT_EQ(r.sProblemString, c.text);
-    EXPECT_EQ(Captions(r), c.captions);
-    EXPECT_EQ(r.iCorrectAnswerIs, c.correct);
-    EXPECT_EQ(mGLobals::sTipsString, c.tips);
-    EXPECT_EQ(mGLobals::iLastNameSelected, c.lastName);
+    bank_test::ExpectPoses(r, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Bank, ScriptedQuestion, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& param) {
-                             return "Problem" + std::to_string(param.param.number) + "Layout" +
-                                    std::to_string(param.param.layout);
-                         });
+INSTANTIATE_TEST_SUITE_P(Bank, ScriptedQuestion, ::testing::ValuesIn(kCases), bank_test::CaseName);
 
 // ---- Every recipe over many seeds ---------------------------------------------
 
 using fw::Str;
-std::string Price(std::int32_t cents) {
-    return mGLobals::mConvertPrice(cents);
-}
-
-// T as computed from the drawn values; the recipe's working field must hold it.
-std::int32_t Held(std::int32_t field, std::int32_t T) {
-    EXPECT_EQ(field, T) << "the working field of the correct value";
-    return T;
-}
-
-void ExpectWithin(std::int32_t value, std::int32_t low, std::int32_t high) {
-    EXPECT_GE(value, low);
-    EXPECT_LE(value, high);
-}
 
 // Three people, each named by the index drawn for them, no two alike.
 void ExpectThreePeople(const Record& r) {
-    EXPECT_NE(r.iName1, r.iName2);
-    EXPECT_NE(r.iName2, r.iName3);
-    EXPECT_NE(r.iName3, r.iName1);
+    bank_test::ExpectThreeDifferentNames(r);
     EXPECT_EQ(r.sName1, mGLobals::sNames[static_cast<std::size_t>(r.iName1)]);
     EXPECT_EQ(r.sName2, mGLobals::sNames[static_cast<std::size_t>(r.iName2)]);
     EXPECT_EQ(r.sName3, mGLobals::sNames[static_cast<std::size_t>(r.iName3)]);
@@ -527,23 +439,23 @@ using Answer = std::function<std::string(const Record&)>;
 const std::map<int, Answer> kAnswers = {
     {61,
      [](const Record& r) {
-         ExpectWithin(r.iRandom1, 300, 600);
+         InRange(r.iRandom1, 300, 600);
          EXPECT_EQ(r.iTemp1, r.iRandom1 * 7);
          return Str(r.iRandom1) + " students";
      }},
     {62,
      [](const Record& r) {
-         ExpectWithin(r.iRandom1, 20, 99);
+         InRange(r.iRandom1, 20, 99);
          return Str(Held(r.iTemp2, 1000 / r.iRandom1));
      }},
     {63,
      [](const Record& r) {
-         ExpectWithin(r.iRandom1, 2, 5);
+         InRange(r.iRandom1, 2, 5);
          return Str(r.iRandom1);
      }},
     {64,
      [](const Record& r) {
-         ExpectWithin(r.iRandom1, 2, 15);
+         InRange(r.iRandom1, 2, 15);
          return Str(Held(r.iTemp1, 4 * r.iRandom1)) + " inches";
      }},
     {65,
@@ -558,42 +470,42 @@ const std::map<int, Answer> kAnswers = {
     {66,
      [](const Record& r) {
          ExpectThreePeople(r);
-         ExpectWithin(r.iRandom1, 2, 6);
+         InRange(r.iRandom1, 2, 6);
          return Str(Held(r.iTemp1, 3 * r.iRandom1));
      }},
     {67,
      [](const Record& r) {
          ExpectThreePeople(r);
          for (std::int32_t score : {r.iRandom1, r.iRandom2, r.iRandom3})
-             ExpectWithin(score, 70, 100);
+             InRange(score, 70, 100);
          return Str(Held(r.iTemp1, (r.iRandom1 + r.iRandom2 + r.iRandom3) / 3)) + " points";
      }},
     {68,
      [](const Record& r) {
          for (std::int32_t lap : {r.iRandom1, r.iRandom2, r.iRandom3})
-             ExpectWithin(lap, 30, 60);
+             InRange(lap, 30, 60);
          const std::string racer = r.iRandom4 == 1 ? "The race car " : "The horse ";
          EXPECT_EQ(r.sProblemString.rfind(racer, 0), 0u);
          return Str(Held(r.iTemp5, (r.iRandom1 + r.iRandom2 + r.iRandom3) / 3)) + " seconds";
      }},
     {69,
      [](const Record& r) {
-         ExpectWithin(r.iRandom3, 5, 100);
+         InRange(r.iRandom3, 5, 100);
          return Str(Held(r.iTemp1, (r.iRandom1 + r.iRandom2 + r.iRandom3 + r.iRandom4) / 4));
      }},
     {70,
      [](const Record& r) {
-         ExpectWithin(r.iRandom1, 3, 12);
+         InRange(r.iRandom1, 3, 12);
          return Str(Held(r.iTemp1, 12 * r.iRandom1)) + " eggs";
      }},
     {71,
      [](const Record& r) {
-         ExpectWithin(r.iRandom1, 50, 125);
+         InRange(r.iRandom1, 50, 125);
          return Price(2 * r.iRandom1);
      }},
     {72,
      [](const Record& r) {
-         ExpectWithin(r.iRandom1, 1000, 2500);
+         InRange(r.iRandom1, 1000, 2500);
          return Price(r.iRandom1 - r.iRandom1 / 5);
      }},
 };
@@ -602,34 +514,21 @@ const std::map<int, Answer> kAnswers = {
 const std::set<int> kNoName = {64, 65, 69, 70};
 
 TEST_F(Bank, EveryRecipeHoldsItsAnswerOnceAtThreeDifferentPositions) {
-    for (int number = 61; number <= 72; ++number) {
-        std::set<std::int32_t> positions;
-        for (int layout = 1; layout <= 3; ++layout) {
-            for (std::uint64_t seed = 1; seed <= 300; ++seed) {
-                SCOPED_TRACE("problem " + std::to_string(number) + " layout " +
-                             std::to_string(layout) + " seed " + std::to_string(seed));
-                fw::testing::SeedRnd(seed * 100 + static_cast<std::uint64_t>(number));
-                mGLobals::iLastNameSelected = 33;
-                mGLobals::sGender = "female";
-                r.mRunProblem(number, layout);
-                ASSERT_GE(r.iCorrectAnswerIs, 1);
-                ASSERT_LE(r.iCorrectAnswerIs, 10);
-                positions.insert(r.iCorrectAnswerIs);
-                EXPECT_EQ(r.sAnswerStrings[0], "");
-                const std::string answer = kAnswers.at(number)(r);
-                EXPECT_EQ(r.sAnswerStrings[static_cast<std::size_t>(r.iCorrectAnswerIs)], answer);
-                EXPECT_EQ(std::count(r.sAnswerStrings.begin(), r.sAnswerStrings.end(), answer), 1);
-                EXPECT_NE(r.sProblemString, "");
-                EXPECT_NE(mGLobals::sTipsString, "");
-                if (kNoName.count(number) != 0) {
-                    EXPECT_EQ(mGLobals::iLastNameSelected, 33);
-                    EXPECT_EQ(mGLobals::sGender, "female");
-                }
-                if (HasFailure()) return;
+    bank_test::ExpectAnswersOverSeeds(
+        r, 61, 72, 300,
+        [](const Record& rec, int number, int) {
+            const std::string answer = kAnswers.at(number)(rec);
+            bank_test::ExpectStandsOnce(rec, answer);
+            if (kNoName.count(number) != 0) {
+                EXPECT_EQ(mGLobals::iLastNameSelected, 33);
+                EXPECT_EQ(mGLobals::sGender, "female");
             }
-        }
-        EXPECT_EQ(positions.size(), 3u) << "problem " << number;
-    }
+            return answer;
+        },
+        [] {
+            mGLobals::iLastNameSelected = 33;
+            mGLobals::sGender = "female";
+        });
 }
 
 // ---- The border with the bank before ------------------------------------------
@@ -637,19 +536,13 @@ TEST_F(Bank, EveryRecipeHoldsItsAnswerOnceAtThreeDifferentPositions) {
 TEST_F(Bank, NumberOutsideItsRangeChangesNothing) {
     fw::testing::ScriptRnd({NameAt(kJoey), Num(1234, 2500)});
     r.mRunProblem(72, 2);
-    const std::string text = r.sProblemString;
-    const std::string captions = Captions(r);
-    const std::string tips = mGLobals::sTipsString;
+    EXPECT_EQ(fw::testing::RndConsumed(), 2u);
+    EXPECT_EQ(r.iCorrectAnswerIs, 4);
+    EXPECT_EQ(mGLobals::iLastNameSelected, kJoey);
     const std::int32_t bill = r.iRandom1;
     for (std::int32_t number : {60, 91, 0}) {
         SCOPED_TRACE(number);
-        r.RunBank(number);
-        EXPECT_EQ(fw::testing::RndConsumed(), 2u);
-        EXPECT_EQ(r.sProblemString, text);
-        EXPECT_EQ(Captions(r), captions);
-        EXPECT_EQ(r.iCorrectAnswerIs, 4);
-        EXPECT_EQ(mGLobals::sTipsString, tips);
-        EXPECT_EQ(mGLobals::iLastNameSelected, kJoey);
+        bank_test::ExpectChangesNothing(r, [&] { r.RunBank(number); });
         EXPECT_EQ(r.iRandom1, bill);
     }
 }

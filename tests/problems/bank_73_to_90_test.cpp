@@ -28,33 +28,17 @@ using bank_test::Held;
 using bank_test::kCindy;
 using bank_test::kJoey;
 using bank_test::kMichael;
+using bank_test::kNoName;
 using bank_test::NameAt;
 using bank_test::Num;
+using bank_test::Price;
+using bank_test::Pronoun;
+using Case = bank_test::ScriptedNameCase;
 using fw::Str;
 
-// A record whose working fields and banks the tests can reach.
-class Record : public ProblemRecord {
+// The record, with this bank and the one after it reachable.
+class Record : public bank_test::RecordView {
   public:
-    using ProblemRecord::iName1;
-    using ProblemRecord::iName2;
-    using ProblemRecord::iName3;
-    using ProblemRecord::iRandom1;
-    using ProblemRecord::iRandom2;
-    using ProblemRecord::iRandom3;
-    using ProblemRecord::iRandom4;
-    using ProblemRecord::iTemp1;
-    using ProblemRecord::iTemp2;
-    using ProblemRecord::iTemp3;
-    using ProblemRecord::iTemp4;
-    using ProblemRecord::iTemp5;
-    using ProblemRecord::sName1;
-    using ProblemRecord::sName2;
-    using ProblemRecord::sName3;
-    using ProblemRecord::sTemp1;
-    using ProblemRecord::sTemp2;
-    using ProblemRecord::sTemp3;
-    using ProblemRecord::sTemp5;
-
     // Run one bank itself for a number, without the cycle's clearing.
     void RunBank61To90(std::int32_t number) {
         iProbNumber = number;
@@ -66,8 +50,7 @@ class Record : public ProblemRecord {
     }
 };
 
-constexpr int kSally = 11;     // female
-constexpr int kNoName = 9999;  // no name drawn since the round began
+constexpr int kSally = 11;  // female
 
 // Ten expected captions: each number followed by the unit, joined by "|".
 std::string Numbers(std::initializer_list<int> numbers, const std::string& unit = "") {
@@ -79,17 +62,9 @@ std::string Numbers(std::initializer_list<int> numbers, const std::string& unit 
     return joined;
 }
 
-class Bank : public bank_test::BankTest {
-  protected:
-    Record r;
-};
+using Bank = bank_test::BankTest<Record>;
 
 // ---- Scripted questions -------------------------------------------------------
-
-// A scripted question and the last name index it leaves behind.
-struct Case : bank_test::ScriptedCase {
-    int lastName;
-};
 
 const std::string kCr = fw::Chr(13);
 
@@ -455,27 +430,12 @@ const std::vector<Case> kCases = {
 class ScriptedQuestion : public Bank, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(ScriptedQuestion, PosesTheProblemItsDrawsGive) {
-    const Case& c = GetParam();
-    bank_test::ExpectPoses(r, c);
-    EXPECT_EQ(mGLobals::iLastNameSelected, c.lastName);
+    bank_test::ExpectPoses(r, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Bank, ScriptedQuestion, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& param) {
-                             return "Problem" + std::to_string(param.param.number) + "Layout" +
-                                    std::to_string(param.param.layout);
-                         });
+INSTANTIATE_TEST_SUITE_P(Bank, ScriptedQuestion, ::testing::ValuesIn(kCases), bank_test::CaseName);
 
 // ---- Every recipe over many seeds ---------------------------------------------
-
-std::string Price(std::int32_t cents) {
-    return mGLobals::mConvertPrice(cents);
-}
-
-// The pronoun of the name drawn last.
-std::string Pronoun(const char* male, const char* female) {
-    return mGLobals::sGender == "male" ? male : female;
-}
 
 // The lines of a problem text, split at its carriage returns.
 std::vector<std::string> Lines(const std::string& text) {
@@ -533,10 +493,7 @@ const std::map<int, Answer> kAnswers = {
      }},
     {78,
      [](const Record& r) {
-         // Three different people.
-         EXPECT_NE(r.iName1, r.iName2);
-         EXPECT_NE(r.iName2, r.iName3);
-         EXPECT_NE(r.iName1, r.iName3);
+         bank_test::ExpectThreeDifferentNames(r);
          EXPECT_EQ(r.iTemp1 + r.iTemp2 + r.iTemp3, 3 * (r.iRandom1 + r.iRandom2 + r.iRandom3));
          return Str(Held(r.iTemp5, r.iRandom1 + r.iRandom2 + r.iRandom3));
      }},
@@ -599,11 +556,7 @@ const std::map<int, Answer> kAnswers = {
 TEST_F(Bank, EveryRecipeHoldsItsAnswerOnceAtThreeDifferentPositions) {
     bank_test::ExpectAnswersOverSeeds(r, 73, 87, 300, [](const Record& q, int number, int) {
         const std::string answer = kAnswers.at(number)(q);
-        int found = 0;
-        for (std::size_t position = 1; position <= 10; ++position) {
-            if (q.sAnswerStrings[position] == answer) ++found;
-        }
-        EXPECT_EQ(found, 1) << "the correct caption stands once in its layout";
+        bank_test::ExpectStandsOnce(q, answer);
         return answer;
     });
 }

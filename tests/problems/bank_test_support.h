@@ -23,8 +23,7 @@
 
 namespace bank_test {
 
-// A record whose working fields the tests can read. A bank's test derives from it
-// to reach its own bank.
+// A record whose working fields and banks the tests can reach.
 class RecordView : public ProblemRecord {
   public:
     using ProblemRecord::iItem1;
@@ -69,6 +68,24 @@ class RecordView : public ProblemRecord {
     using ProblemRecord::sTemp3;
     using ProblemRecord::sTemp4;
     using ProblemRecord::sTemp5;
+
+    // The banks, each posing its own range of problem numbers.
+    using ProblemRecord::mSPpt2;
+    using ProblemRecord::mSPpt3;
+    using ProblemRecord::mSPpt3dot1;
+    using ProblemRecord::mSPpt4;
+    using ProblemRecord::mSPpt5;
+};
+
+// A record that runs one bank itself for a number, without the question cycle's
+// clearing; `bank` is one of the banks RecordView reaches.
+template <void (ProblemRecord::*bank)()>
+class BankRecord : public RecordView {
+  public:
+    void RunBank(std::int32_t number) {
+        iProbNumber = number;
+        (this->*bank)();
+    }
 };
 
 // Random values that make a draw give a chosen result.
@@ -104,7 +121,8 @@ inline std::string Captions(const ProblemRecord& r) {
 }
 
 // Each test starts from loaded word lists, no last name and no guidance word, and
-// leaves the random source seeded again.
+// leaves the random source seeded again; it poses its questions on `r`.
+template <class Record>
 class BankTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -113,13 +131,16 @@ class BankTest : public ::testing::Test {
         mGLobals::sTipsString.clear();
     }
     void TearDown() override { fw::testing::ClearRndScript(); }
+
+    Record r;
 };
 
 // As BankTest, and the last name's gender starts as "female".
-class FemaleStartBankTest : public BankTest {
+template <class Record>
+class FemaleStartBankTest : public BankTest<Record> {
   protected:
     void SetUp() override {
-        BankTest::SetUp();
+        BankTest<Record>::SetUp();
         mGLobals::sGender = "female";
     }
 };

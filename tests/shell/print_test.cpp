@@ -9,7 +9,6 @@
 #include <array>
 #include <filesystem>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -64,31 +63,6 @@ std::vector<int> PicturePages(const fs::path& pdf) {
     return pages;
 }
 
-// The words of the first page with their left and right edges, in points from the
-// paper's left edge, and the paper's width.
-struct PageWords {
-    double paperWidth = 0;
-    struct Word {
-        double left;
-        double right;
-        std::string text;
-    };
-    std::vector<Word> words;
-};
-PageWords WordBoxes(const fs::path& pdf) {
-    PageWords page;
-    const std::string html = Run("pdftotext -f 1 -l 1 -bbox '" + pdf.string() + "' -");
-    std::smatch m;
-    if (std::regex_search(html, m, std::regex(R"re(<page width="([0-9.]+)")re")))
-        page.paperWidth = std::stod(m[1]);
-    const std::regex word(
-        R"re(<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)"[^>]*>([^<]*)<)re");
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), word);
-         it != std::sregex_iterator(); ++it)
-        page.words.push_back({std::stod((*it)[1]), std::stod((*it)[2]), (*it)[3]});
-    return page;
-}
-
 // A text without its blanks and line endings.
 std::string Squeezed(const std::string& text) {
     std::string out;
@@ -103,6 +77,31 @@ std::string FirstLine(const std::string& text) {
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
+}
+
+// How far the text of the first page reaches: the left edge of its leftmost word
+// and the right edge of its rightmost one, in points from the paper's left edge,
+// and the paper's width.
+struct TextSpan {
+    double paperWidth = 0;
+    double left = 1e9;
+    double right = 0;
+};
+TextSpan SpanOfText(const fs::path& pdf) {
+    // The value of the attribute `name` in a line of pdftotext's box listing.
+    auto attribute = [](const std::string& line, const std::string& name) {
+        const std::size_t at = line.find(" " + name + "=\"");
+        return at == std::string::npos ? 0.0 : std::stod(line.substr(at + name.size() + 3));
+    };
+    TextSpan span;
+    std::istringstream boxes(Run("pdftotext -f 1 -l 1 -bbox '" + pdf.string() + "' -"));
+    for (std::string line; std::getline(boxes, line);) {
+        if (Contains(line, "<page ")) span.paperWidth = attribute(line, "width");
+        if (!Contains(line, "<word ")) continue;
+        span.left = std::min(span.left, attribute(line, "xMin"));
+        span.right = std::max(span.right, attribute(line, "xMax"));
+    }
+    return span;
 }
 
 // A missed problem as the quiz logs it: text, blank, guidance word, two CRs.
@@ -200,14 +199,9 @@ TEST_F(PrintTest, TheAwardSheetWrapsALongNameWithinThePage) {
 
         // The header starts 50 in from the printable area's left edge and ends at
         // least as far in from its right edge (the paper's margins are alike).
-        const PageWords page = WordBoxes(pdf_);
-        ASSERT_FALSE(page.words.empty());
-        double left = page.paperWidth, right = 0;
-        for (const auto& w : page.words) {
-            left = std::min(left, w.left);
-            right = std::max(right, w.right);
-        }
-        EXPECT_LE(right, page.paperWidth - left + 0.5);
+        const TextSpan span = SpanOfText(pdf_);
+        ASSERT_GT(span.right, 0);
+        EXPECT_LE(span.right, span.paperWidth - span.left + 0.5);
     }
 }
 
