@@ -52,18 +52,20 @@ Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.l
 xvfb=$!
 exec {display_fd}>&-
 wait_for 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$work/display")"
+display=$(head -n 1 "$work/display")
+export DISPLAY=":$display"
 unset QT_QPA_PLATFORM
 # The private display has no session bus. Said so, D-Bus does not try to start one
 # for it (a try that, where it fails, leaks libdbus's read buffer).
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 
-# The program's visible window of that title. A window without a title of its own
-# shows the program's name.
+# The program's visible window whose title matches that pattern. A window without
+# a title of its own shows the program's name.
 window_titled() {
     local w
     for w in $(xdotool search --onlyvisible --class quorvane 2>/dev/null); do
-        if [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ]; then
+        # shellcheck disable=SC2053 # $1 is a pattern
+        if [[ "$(xdotool getwindowname "$w" 2>/dev/null)" == $1 ]]; then
             echo "$w"
             return 0
         fi
@@ -71,8 +73,8 @@ window_titled() {
     return 1
 }
 
-# Waits for the window of that title; sets `win` to it and `menu` to the height of
-# its menu bar, the window's height less that of its content ($2).
+# Waits for the window whose title matches $1; sets `win` to it and `menu` to the
+# height of its menu bar, the window's height less that of its content ($2).
 win=""
 menu=0
 await_window() {
@@ -100,7 +102,7 @@ click 322 274
 click 285 369
 
 # The quiz window (521 x 484): an answer in the left column, then Check My Answer.
-await_window "Quorvane v1.9k" 484
+await_window "Quorvane v*" 484
 answer_tops=(281 308 335 363 391)
 for question in 0 1 2 3 4; do
     click 51 $((answer_tops[question] + 12))
@@ -108,7 +110,7 @@ for question in 0 1 2 3 4; do
 done
 
 # The results window (494 x 388) after the fifth answer.
-await_window "Quorvane v1.9k Results" 388
+await_window "Quorvane v* Results" 388
 results=$win
 
 # File > Quit: the File menu's title at the left of the menu bar, then the last of

@@ -123,22 +123,24 @@ TEST_P(SoundRound, DamagedSoundFileIsSilentAndHoldsNothing) {
     ASSERT_GT(wrong.size(), 24000u);
     struct Damaged {
         const char* file;
+        const char* what;
         std::string bytes;
         std::shared_ptr<fw::Sound> (*sound)();
     };
     const Damaged cases[] = {
-        {"WrongAnswer.wav", wrong.substr(0, 24000), WrongAnswer},
-        {"WrongAnswer.wav", wrong.substr(0, 100), WrongAnswer},
-        {"WrongAnswer.wav", test_support::WithField(wrong, wav::kRate, 1, 4), WrongAnswer},
-        {"WrongAnswer.wav", test_support::WithField(wrong, wav::kRate, 10, 4), WrongAnswer},
-        {"chime.wav", test_support::WithField(chimeBytes, wav::kRate, 1, 4), chime},
+        {"WrongAnswer.wav", "cut to 24000 bytes", wrong.substr(0, 24000), WrongAnswer},
+        {"WrongAnswer.wav", "cut to 100 bytes", wrong.substr(0, 100), WrongAnswer},
+        {"WrongAnswer.wav", "at 1 Hz", test_support::WithField(wrong, wav::kRate, 1, 4),
+         WrongAnswer},
+        {"WrongAnswer.wav", "at 10 Hz", test_support::WithField(wrong, wav::kRate, 10, 4),
+         WrongAnswer},
+        {"chime.wav", "at 1 Hz", test_support::WithField(chimeBytes, wav::kRate, 1, 4), chime},
     };
     const fs::path folder =
         fs::temp_directory_path() /
         ("quorvane-sound-round-" + std::to_string(::getpid()) + (GetParam() ? "-server" : "-none"));
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const Damaged& d = cases[i];
-        SCOPED_TRACE(std::string(d.file) + ", case " + std::to_string(i + 1));
+    for (const Damaged& d : cases) {
+        SCOPED_TRACE(std::string(d.file) + " " + d.what);
         fs::remove_all(folder);
         fs::copy(built, folder);
         std::ofstream(folder / d.file, std::ios::binary | std::ios::trunc) << d.bytes;
