@@ -1,8 +1,5 @@
 #include "tests/core/core_test_support.h"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <fstream>
 
 #include "core/round_state.h"
@@ -36,16 +33,6 @@ void ResetRound(std::int32_t mode, bool tips, std::int32_t totalQuestions) {
     mGLobals::sTipsString.clear();
     mGLobals::iLastNameSelected = 9999;
     mGLobals::bProbBeenAsked.fill(false);
-}
-
-std::filesystem::path MakeTempFolder(const std::string& tag) {
-    static std::atomic<int> counter{0};
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("quorvane-core-" + tag + "-" + std::to_string(::getpid()) + "-" +
-                       std::to_string(counter++));
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-    return path;
 }
 
 namespace {

@@ -18,9 +18,6 @@ std::vector<double> VariedValues(std::size_t count = 5000);
 // The round state as the exercise-selection window leaves it when a round starts.
 void ResetRound(std::int32_t mode, bool tips, std::int32_t totalQuestions);
 
-// A fresh, empty folder under the system's temporary folder.
-std::filesystem::path MakeTempFolder(const std::string& tag);
-
 // A mono 16-bit PCM WAV file of the given length.
 void WriteWav(const std::filesystem::path& path, int milliseconds);
 // A 24-bit BMP picture of one colour.

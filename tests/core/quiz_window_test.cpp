@@ -15,6 +15,7 @@
 #include "framework/testing.h"
 #include "framework/text.h"
 #include "tests/core/core_test_support.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using core_test::RndFor;
@@ -28,7 +29,7 @@ class CoreQuizWindow : public ::testing::Test {
     void SetUp() override {
         fw::testing::Reset();
         resources_testing::ForgetAll();
-        folder_ = core_test::MakeTempFolder("quiz");
+        folder_ = test_support::MakeTempFolder("core-quiz");
         fw::testing::SetResourceFolder(folder_.string());
 
         // The application's menu bar, with "End This Round" as the shell makes it.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/core/core_test_support.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -28,7 +29,7 @@ std::string ReadFile(const fs::path& path) {
 }
 
 ProbeRun RunProbe(const std::string& args, const std::string& input) {
-    const fs::path dir = core_test::MakeTempFolder("probe");
+    const fs::path dir = test_support::MakeTempFolder("core-probe");
     std::ofstream(dir / "in", std::ios::binary) << input;
     const std::string command = std::string("'") + RECIPE_PROBE_PATH + "' " + args + " < '" +
                                 (dir / "in").string() + "' > '" + (dir / "out").string() +

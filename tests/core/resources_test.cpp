@@ -9,6 +9,7 @@
 #include "framework/media.h"
 #include "framework/testing.h"
 #include "tests/core/core_test_support.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -17,7 +18,7 @@ namespace {
 class CoreResources : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ = core_test::MakeTempFolder("resources");
+        folder_ = test_support::MakeTempFolder("core-resources");
         fw::testing::SetResourceFolder(folder_.string());
         resources_testing::ForgetAll();
     }

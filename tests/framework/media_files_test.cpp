@@ -10,6 +10,7 @@
 #include "framework/media.h"
 #include "framework/testing.h"
 #include "framework_fixture.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/wav_bytes.h"
 
 namespace fs = std::filesystem;
@@ -19,14 +20,7 @@ namespace {
 
 class FilesTest : public FrameworkTest {
   protected:
-    void SetUp() override {
-        dir_ =
-            fs::temp_directory_path() /
-            ("fw_files_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
+    void SetUp() override { dir_ = test_support::MakeTempFolder("files"); }
     void TearDown() override {
         fs::remove_all(dir_);
         FrameworkTest::TearDown();

@@ -3,7 +3,6 @@
 #include "framework/printing.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "framework/files.h"
 #include "framework/media.h"
 #include "framework/testing.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -50,10 +50,7 @@ std::string PageText(const fs::path& pdf, int page) {
 class PrintingTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("quorvane_printing_" + std::to_string(getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
+        dir_ = test_support::MakeTempFolder("printing");
         pdf_ = dir_ / "printout.pdf";
     }
     void TearDown() override { fs::remove_all(dir_); }

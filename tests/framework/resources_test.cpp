@@ -1,7 +1,6 @@
 // The resource folder made by the build: every sound and picture is there, each
 // picture decodes by its content, and each sound is a sane, short WAV file.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -15,6 +14,7 @@
 
 #include "framework/files.h"
 #include "framework/media.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -80,9 +80,7 @@ TEST(ResourcesTest, EveryPictureIsThereAndDecodesAtItsSize) {
 TEST(ResourcesTest, PictureIsDecodedByContent) {
     const fs::path dir = ResourceDir();
     ASSERT_FALSE(dir.empty());
-    const fs::path tmp =
-        fs::temp_directory_path() / ("quorvane_pictures_" + std::to_string(getpid()));
-    fs::create_directories(tmp);
+    const fs::path tmp = test_support::MakeTempFolder("pictures");
     fs::copy_file(dir / "resultsBak.pict", tmp / "png_content.bmp");
     fs::copy_file(dir / "quorvaneLogo.bmp", tmp / "bmp_content.pict");
     std::ofstream(tmp / "garbage.pict") << "not a picture";

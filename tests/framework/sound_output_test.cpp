@@ -2,7 +2,6 @@
 // when none is reachable) and without an audio device. Damaged files are silent on
 // both, and no sound reports playing for longer than its length and a margin.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -16,6 +15,7 @@
 #include "framework/media.h"
 #include "framework/testing.h"
 #include "framework_fixture.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/wav_bytes.h"
 
 namespace fs = std::filesystem;
@@ -38,11 +38,7 @@ class SoundOutput : public FrameworkTest, public ::testing::WithParamInterface<b
                 GTEST_SKIP() << "no sound server is reachable (scripts/test.sh starts one)";
             t::UseAudioOutput(true);
         }
-        dir_ = fs::temp_directory_path() /
-               ("fw_sound_test_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = test_support::MakeTempFolder("sound");
     }
     void TearDown() override {
         fs::remove_all(dir_);

@@ -14,6 +14,7 @@
 #include "shell/help_texts.h"
 #include "shell/links.h"
 #include "shell_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -24,9 +25,7 @@ class HelpWindowTest : public ShellTest {
   protected:
     void SetUp() override {
         ShellTest::SetUp();
-        std::string pattern = (fs::temp_directory_path() / "quorvane-help-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
+        folder_ = test_support::MakeTempFolder("help");
         fw::testing::SetResourceFolder(folder_.string());
         help_texts_testing::ForgetAll();
         mGLobals::sTheFont = "Geneva";

@@ -1,8 +1,6 @@
 // Many whole rounds in every practice mode, through the selection, quiz and
 // results windows as a student plays them, with every question and every result
 // checked against the round.
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +11,7 @@
 
 #include "framework/text.h"
 #include "shell_fixture.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/wav_bytes.h"
 
 namespace fs = std::filesystem;
@@ -25,8 +24,7 @@ class LongRounds : public ShellTest {
         ShellTest::SetUp();
         // The program's sounds, each a few milliseconds long, so that the waits at
         // the end of a round take no time worth counting.
-        folder_ = fs::temp_directory_path() / ("quorvane-long-rounds-" + std::to_string(getpid()));
-        fs::create_directories(folder_);
+        folder_ = test_support::MakeTempFolder("long-rounds");
         for (const char* name :
              {"AnswerSelect", "AnswerSelect2", "CorrectAnswer", "WrongAnswer", "chime", "myBeep"}) {
             std::ofstream(folder_ / (std::string(name) + ".wav"), std::ios::binary)

@@ -15,6 +15,7 @@
 
 #include "shell/links.h"
 #include "shell_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -119,9 +120,7 @@ class PrintTest : public ShellTest {
   protected:
     void SetUp() override {
         ShellTest::SetUp();
-        std::string pattern = (fs::temp_directory_path() / "quorvane-print-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
+        folder_ = test_support::MakeTempFolder("print");
         pdf_ = folder_ / "printout.pdf";
     }
     void TearDown() override {

@@ -1,8 +1,6 @@
 // Whole rounds with the program's sounds on a sound server's audio output (skipped
 // when none is reachable), and rounds with a damaged sound file, with a sound
 // server and without an audio device.
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +12,7 @@
 #include "framework/application.h"
 #include "framework/media.h"
 #include "shell_fixture.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/wav_bytes.h"
 
 namespace {
@@ -136,9 +135,7 @@ TEST_P(SoundRound, DamagedSoundFileIsSilentAndHoldsNothing) {
          WrongAnswer},
         {"chime.wav", "at 1 Hz", test_support::WithField(chimeBytes, wav::kRate, 1, 4), chime},
     };
-    const fs::path folder =
-        fs::temp_directory_path() /
-        ("quorvane-sound-round-" + std::to_string(::getpid()) + (GetParam() ? "-server" : "-none"));
+    const fs::path folder = test_support::MakeTempFolder("sound-round");
     for (const Damaged& d : cases) {
         SCOPED_TRACE(std::string(d.file) + " " + d.what);
         fs::remove_all(folder);
