@@ -9,6 +9,7 @@
 #include <QEnterEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMouseEvent>
@@ -232,10 +233,49 @@ std::string MenuItemShortcut(const std::string& name) {
         internal::MapShortcut(item->KeyboardShortcut).toString(QKeySequence::NativeText));
 }
 
-bool SaveScreenshot(Window& window, const std::string& pngPath) {
-    QMainWindow* main = window.impl().main;
-    main->adjustSize();
-    return main->grab().save(internal::ToQ(pngPath), "PNG");
+Snapshot GrabWindow(Window& window) {
+    const QImage image =
+        window.impl().content->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    Snapshot shot;
+    shot.width = image.width();
+    shot.height = image.height();
+    shot.pixels.reserve(static_cast<std::size_t>(shot.width) *
+                        static_cast<std::size_t>(shot.height));
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x)
+            shot.pixels.push_back(image.pixel(x, y) & 0xFFFFFFu);
+    return shot;
+}
+
+std::vector<DrawnLine> DrawnTextLines(Control& control) {
+    const Snapshot shot = GrabWindow(control.ParentWindow());
+    const auto dark = [](std::uint32_t c) {
+        return ((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF) < 3 * 128;
+    };
+    std::vector<DrawnLine> lines;
+    bool inLine = false;
+    const int bottom = std::min(control.Top() + control.Height(), shot.height);
+    const int right = std::min(control.Left() + control.Width(), shot.width);
+    for (int y = std::max(control.Top(), 0); y < bottom; ++y) {
+        int first = -1, last = -1;
+        for (int x = std::max(control.Left(), 0); x < right; ++x) {
+            if (!dark(shot.At(x, y))) continue;
+            if (first < 0) first = x;
+            last = x;
+        }
+        if (first < 0) {
+            inLine = false;
+        } else if (!inLine) {
+            lines.push_back({y, y, first, last});
+            inLine = true;
+        } else {
+            DrawnLine& line = lines.back();
+            line.bottom = y;
+            line.left = std::min(line.left, first);
+            line.right = std::max(line.right, last);
+        }
+    }
+    return lines;
 }
 
 std::string RenderedFontFamily(Control& control) {

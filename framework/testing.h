@@ -106,8 +106,25 @@ bool MenuItemEnabled(const std::string& name);
 // The keyboard shortcut of the menu item as the platform shows it ("Ctrl+Q").
 std::string MenuItemShortcut(const std::string& name);
 
-// Grabs the window's content, menu bar included, into a PNG file.
-bool SaveScreenshot(Window& window, const std::string& pngPath);
+// The window's content as drawn, without the menu bar, in the coordinates of its
+// controls: one 0xRRGGBB colour a pixel, row by row.
+struct Snapshot {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+    std::uint32_t At(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)];
+    }
+};
+Snapshot GrabWindow(Window& window);
+// The lines of dark text drawn in a control's area, top first: runs of pixel rows
+// that hold dark pixels, each with the columns those pixels span.
+struct DrawnLine {
+    int top = 0, bottom = 0;  // first and last row
+    int left = 0, right = 0;  // first and last column
+};
+std::vector<DrawnLine> DrawnTextLines(Control& control);
 
 // The font family and pixel size that a control's text is drawn with.
 std::string RenderedFontFamily(Control& control);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "core/resources.h"
 #include "core/round_state.h"
@@ -352,17 +353,22 @@ TEST_F(CoreQuizWindow, EveryProblemShowsWhole) {
             }
             longest = std::max(longest, w.sProblemString.size());
         }
-        // The longest texts and the number lists, as a student sees them.
+        // The longest texts and the number lists, as a student sees them: every
+        // line drawn, the last one clear of the label's bottom edge.
         if (number == 46 || number == 69 || number == 76) {
             fw::testing::ProcessEvents(20);
-            EXPECT_TRUE(fw::testing::SaveScreenshot(
-                w, CORE_TEST_OUTPUT_DIR "/quiz_problem_" + std::to_string(number) + ".png"));
+            const auto lines = fw::testing::DrawnTextLines(label);
+            const auto textLines =
+                std::count(w.sProblemString.begin(), w.sProblemString.end(), '\r') + 1;
+            ASSERT_GE(static_cast<std::ptrdiff_t>(lines.size()), textLines) << "problem " << number;
+            EXPECT_LT(lines.back().bottom, label.Top() + label.Height() - 1)
+                << "problem " << number;
         }
     }
     EXPECT_GT(longest, 300u);
 }
 
-TEST_F(CoreQuizWindow, Screenshot) {
+TEST_F(CoreQuizWindow, ShowsItsPicturesAndTheQuestion) {
     // The program's own pictures, and a question from a bank that has recipes.
     fw::testing::SetResourceFolder(QUORVANE_TEST_RESOURCES);
     resources_testing::ForgetAll();
@@ -374,7 +380,13 @@ TEST_F(CoreQuizWindow, Screenshot) {
         if (!w->sProblemString.empty()) break;
     }
     fw::testing::ProcessEvents(50);
-    EXPECT_TRUE(fw::testing::SaveScreenshot(*w, CORE_TEST_OUTPUT_DIR "/quiz_window.png"));
+    const fw::testing::Snapshot shot = fw::testing::GrabWindow(*w);
+    // The left edge shows the background picture, not a plain colour.
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < shot.height; ++y)
+        colours.insert(shot.At(5, y));
+    EXPECT_GT(colours.size(), 10u);
+    EXPECT_FALSE(fw::testing::DrawnTextLines(w->StaticText2()).empty());
 }
 
 }  // namespace

@@ -387,13 +387,21 @@ TEST_F(WindowTest, NewWindowTakesNoClickWithinTheDoubleClickInterval) {
     EXPECT_EQ(w->answerActions, 2);
 }
 
-TEST_F(WindowTest, CloseBoxlessSettingsAndScreenshot) {
+TEST_F(WindowTest, LabelShowsEachLineOfItsTextOnItsOwnLine) {
     auto w = LayoutWindow::Instance();
-    w->Find<fw::Label>("StaticText2").SetText("Ann has 3 apples.\rHow many?");
-    const auto path = std::filesystem::temp_directory_path() / "fw_window_test.png";
-    std::filesystem::remove(path);
-    EXPECT_TRUE(t::SaveScreenshot(*w, path.string()));
-    EXPECT_GT(std::filesystem::file_size(path), 0u);
+    fw::Label& problem = w->Find<fw::Label>("StaticText2");
+    problem.SetText("Ann has 3 apples.\rHow many?");
+    t::ProcessEvents(20);
+    const t::Snapshot shot = t::GrabWindow(*w);
+    ASSERT_EQ(shot.width, w->Width());
+    ASSERT_EQ(shot.height, w->Height());
+
+    // One drawn line a line of text, the first wider than the second.
+    const auto lines = t::DrawnTextLines(problem);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_GT(lines[1].top - lines[0].bottom, 1);
+    EXPECT_GT(lines[0].right - lines[0].left, lines[1].right - lines[1].left);
+    EXPECT_LT(lines[1].bottom, problem.Top() + problem.Height());
 }
 
 namespace {
