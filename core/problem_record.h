@@ -64,7 +64,6 @@ class ProblemRecord {
     static std::int32_t DrawBelowBecomes(std::int32_t n, std::int32_t m, std::int32_t f);
     static std::int32_t DrawBounded(std::int32_t n, std::int32_t m, int redraws, std::int32_t f);
     static std::int32_t DrawBelowAdds(std::int32_t n, std::int32_t m, std::int32_t c);
-    static std::int32_t DrawPlus(std::int32_t n, std::int32_t c);
 
     // Division: both operands as Double, the quotient back to Int32 with its
     // fraction dropped.
@@ -81,8 +80,7 @@ class ProblemRecord {
 
     // Items: item k (1 to 4) into iItemk/sItemk.
     void Item(int k);
-    void ItemNotEarlier(int k);       // redrawn while its index equals an earlier item's
-    std::int32_t PriceOfItem(int k);  // mSetPriceRange(sItemk)
+    std::int32_t PriceOfItem(int k);                   // mSetPriceRange(sItemk)
     static std::string PriceText(std::int32_t cents);  // mConvertPrice
 
     // Pronoun by gender: `male` when sGender = "male", else `other`.
@@ -96,19 +94,44 @@ class ProblemRecord {
     // the captions in order and iCorrectAnswerIs becomes `correct`.
     void Layout(std::int32_t layout, std::int32_t correct,
                 const std::array<std::string, 10>& captions);
-    // Captions Str(T + k) + unit for the ten offsets k.
-    static std::array<std::string, 10> Offsets(std::int32_t T,
-                                               const std::array<std::int32_t, 10>& k,
+
+    // The number of one caption in a list of ten about T. A whole number k stands
+    // for T + k, an offset from T (0 is T itself); Plain(v) stands for the value v
+    // itself, for a caption that the recipe gives as a value of its own, such as
+    // n + m + k.
+    struct Term {
+        Term(std::int32_t offset) : number(offset) {}  // implicit: an offset is written as k
+        std::int32_t Of(std::int32_t T) const;         // the caption's number
+        std::int32_t number;
+        bool plain = false;
+    };
+    static Term Plain(std::int32_t value);
+    using Terms = std::array<Term, 10>;
+
+    // Captions Str(n) + unit for the number n of each term.
+    static std::array<std::string, 10> Offsets(std::int32_t T, const Terms& k,
                                                const std::string& unit = "");
-    // Captions: the price text of each amount.
-    static std::array<std::string, 10> Prices(const std::array<std::int32_t, 10>& amounts);
-    // Price captions $(T + k) worked out in the recipe's own fields: when
-    // iRandomizer equals `layout`, each amount T + k in turn goes into `amount`
-    // and its price text into `text`, which is the caption of its position; then
-    // iCorrectAnswerIs becomes `correct`.
-    void PriceLayout(std::int32_t layout, std::int32_t correct, std::int32_t T,
-                     const std::array<std::int32_t, 10>& k, std::int32_t& amount,
-                     std::string& text);
+
+    // Money captions $(T + k), the terms as in Offsets: when iRandomizer equals
+    // `layout`, positions 1 to 10 in turn receive the price text of their amount,
+    // and then iCorrectAnswerIs becomes `correct`. Some recipes work out each
+    // caption in working fields of their own (`amount` receives the amount, then
+    // `text` its price text), which keep the last amount and text they received:
+    // - `each`: every caption goes through these fields. A recipe that replaces
+    //   amounts also names `wrongBelowOneCent`: the amount of a wrong caption that
+    //   is below 1 cent becomes what that function returns (it may draw), before
+    //   the amount goes into the fields.
+    // - `right` and `wrong`: the correct caption goes through `right`, every other
+    //   through `wrong`.
+    struct MoneyFields {
+        std::int32_t& amount;
+        std::string& text;
+    };
+    void Money(std::int32_t layout, std::int32_t correct, std::int32_t T, const Terms& k);
+    void Money(std::int32_t layout, std::int32_t correct, std::int32_t T, const Terms& k,
+               MoneyFields each, std::int32_t (*wrongBelowOneCent)() = nullptr);
+    void Money(std::int32_t layout, std::int32_t correct, std::int32_t T, const Terms& k,
+               MoneyFields right, MoneyFields wrong);
 
     // A question over a list of three numbers: the question on the first line,
     // each number on a line of its own, every line ended by a carriage return.
@@ -127,4 +150,8 @@ class ProblemRecord {
     // The index and text fields of item k (1 to 5).
     std::int32_t& ItemIndex(int k);
     std::string& ItemText(int k);
+    // The money captions, every form of Money: the fields of the correct caption
+    // and of the others, each null where the recipe names none.
+    void MoneyCaptions(std::int32_t layout, std::int32_t correct, std::int32_t T, const Terms& k,
+                       MoneyFields* right, MoneyFields* wrong, std::int32_t (*wrongBelowOneCent)());
 };

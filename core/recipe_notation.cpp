@@ -44,10 +44,6 @@ std::int32_t ProblemRecord::DrawBelowAdds(std::int32_t n, std::int32_t m, std::i
     return x;
 }
 
-std::int32_t ProblemRecord::DrawPlus(std::int32_t n, std::int32_t c) {
-    return Draw(n) + c;
-}
-
 // ---- Division ----------------------------------------------------------------
 
 std::int32_t ProblemRecord::Quotient(std::int32_t dividend, std::int32_t divisor) {
@@ -136,20 +132,6 @@ void ProblemRecord::Item(int k) {
     ItemText(k) = mGLobals::sItems[static_cast<std::size_t>(ItemIndex(k))];
 }
 
-void ProblemRecord::ItemNotEarlier(int k) {
-    const auto equalsEarlier = [&] {
-        for (int j = k - 1; j >= 1; --j) {
-            if (ItemIndex(k) == ItemIndex(j)) return true;
-        }
-        return false;
-    };
-    Item(k);
-    while (equalsEarlier()) {
-        Item(k);
-        fw::RuntimeBackgroundTask();
-    }
-}
-
 std::int32_t ProblemRecord::PriceOfItem(int k) {
     return mGLobals::mSetPriceRange(ItemText(k));
 }
@@ -195,34 +177,56 @@ void ProblemRecord::Layout(std::int32_t layout, std::int32_t correct,
     iCorrectAnswerIs = correct;
 }
 
-std::array<std::string, 10> ProblemRecord::Offsets(std::int32_t T,
-                                                   const std::array<std::int32_t, 10>& k,
+std::int32_t ProblemRecord::Term::Of(std::int32_t T) const {
+    if (plain) return number;
+    // Whole-number arithmetic wraps as the recipes' Int32 sums do.
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(T) + number);
+}
+
+ProblemRecord::Term ProblemRecord::Plain(std::int32_t value) {
+    Term term(value);
+    term.plain = true;
+    return term;
+}
+
+std::array<std::string, 10> ProblemRecord::Offsets(std::int32_t T, const Terms& k,
                                                    const std::string& unit) {
     std::array<std::string, 10> captions;
-    for (std::size_t i = 0; i < captions.size(); ++i) {
-        // Whole-number arithmetic wraps as the recipes' Int32 sums do.
-        const auto value = static_cast<std::int32_t>(static_cast<std::int64_t>(T) + k[i]);
-        captions[i] = fw::Str(value) + unit;
-    }
-    return captions;
-}
-
-std::array<std::string, 10> ProblemRecord::Prices(const std::array<std::int32_t, 10>& amounts) {
-    std::array<std::string, 10> captions;
     for (std::size_t i = 0; i < captions.size(); ++i)
-        captions[i] = PriceText(amounts[i]);
+        captions[i] = fw::Str(k[i].Of(T)) + unit;
     return captions;
 }
 
-void ProblemRecord::PriceLayout(std::int32_t layout, std::int32_t correct, std::int32_t T,
-                                const std::array<std::int32_t, 10>& k, std::int32_t& amount,
-                                std::string& text) {
+void ProblemRecord::Money(std::int32_t layout, std::int32_t correct, std::int32_t T,
+                          const Terms& k) {
+    MoneyCaptions(layout, correct, T, k, nullptr, nullptr, nullptr);
+}
+
+void ProblemRecord::Money(std::int32_t layout, std::int32_t correct, std::int32_t T, const Terms& k,
+                          MoneyFields each, std::int32_t (*wrongBelowOneCent)()) {
+    MoneyCaptions(layout, correct, T, k, &each, &each, wrongBelowOneCent);
+}
+
+void ProblemRecord::Money(std::int32_t layout, std::int32_t correct, std::int32_t T, const Terms& k,
+                          MoneyFields right, MoneyFields wrong) {
+    MoneyCaptions(layout, correct, T, k, &right, &wrong, nullptr);
+}
+
+void ProblemRecord::MoneyCaptions(std::int32_t layout, std::int32_t correct, std::int32_t T,
+                                  const Terms& k, MoneyFields* right, MoneyFields* wrong,
+                                  std::int32_t (*wrongBelowOneCent)()) {
     if (iRandomizer != layout) return;
     std::array<std::string, 10> captions;
     for (std::size_t i = 0; i < captions.size(); ++i) {
-        amount = T + k[i];
-        text = PriceText(amount);
-        captions[i] = text;
+        const bool isCorrect = static_cast<std::int32_t>(i + 1) == correct;
+        std::int32_t amount = k[i].Of(T);
+        // Replacements are drawn in position order, only where one is needed.
+        if (!isCorrect && wrongBelowOneCent != nullptr && amount < 1) amount = wrongBelowOneCent();
+        captions[i] = PriceText(amount);
+        if (MoneyFields* const fields = isCorrect ? right : wrong) {
+            fields->amount = amount;
+            fields->text = captions[i];
+        }
     }
     Layout(layout, correct, captions);
 }

@@ -28,26 +28,12 @@ std::array<std::string, 10> Pencils(std::int32_t T, const std::array<std::int32_
 }  // namespace
 
 void ProblemRecord::mSPpt2() {
-    // Money-left captions: $(K - P) for the starting sum K of each position, P in
-    // iPrice. The correct amount goes through iTemp1 and sTemp2, every other one
-    // through iTemp2 and sTemp3.
-    const auto moneyLeft = [this](std::int32_t layout, std::int32_t correct,
-                                  const std::array<std::int32_t, 10>& K) {
-        if (iRandomizer != layout) return;
-        std::array<std::string, 10> captions;
-        for (std::int32_t position = 1; position <= 10; ++position) {
-            const std::int32_t amount = K[position - 1] - iPrice;
-            if (position == correct) {
-                iTemp1 = amount;
-                sTemp2 = PriceText(iTemp1);
-                captions[position - 1] = sTemp2;
-            } else {
-                iTemp2 = amount;
-                sTemp3 = PriceText(iTemp2);
-                captions[position - 1] = sTemp3;
-            }
-        }
-        Layout(layout, correct, captions);
+    // The caption rule of problems 1 and 20: captions $(K - P), that is $(-P + K),
+    // for the starting sum K of each position and the price P in iPrice. The
+    // correct amount goes through iTemp1 and sTemp2, every other one through
+    // iTemp2 and sTemp3.
+    const auto moneyLeft = [this](std::int32_t layout, std::int32_t correct, const Terms& K) {
+        Money(layout, correct, -iPrice, K, {iTemp1, sTemp2}, {iTemp2, sTemp3});
     };
 
     // The story of problems 1 and 20: money left from a starting sum, given in
@@ -153,21 +139,11 @@ void ProblemRecord::mSPpt2() {
         Tips("subtract");
         // Captions $(T + k); a wrong amount below 1 cent becomes a drawn $30.00 to
         // $50.00. Each amount goes through iPrice, its text through sPrice.
-        const auto difference = [this](std::int32_t layout, std::int32_t correct,
-                                       const std::array<std::int32_t, 10>& k) {
-            if (iRandomizer != layout) return;
-            std::array<std::string, 10> captions;
-            for (std::int32_t position = 1; position <= 10; ++position) {
-                iPrice = iTemp3 + k[position - 1];
-                if (position != correct && iPrice < 1) iPrice = DrawAtLeast(5000, 3000);
-                sPrice = PriceText(iPrice);
-                captions[position - 1] = sPrice;
-            }
-            Layout(layout, correct, captions);
-        };
-        difference(1, 5, {-50, -40, -30, -10, 0, 10, 20, 30, 40, 50});
-        difference(2, 3, {-15, -41, 0, -11, -6, 10, 200, 312, 14, 50});
-        difference(3, 7, {-1, -2, -3, -4, 5, 6, 0, 10, 11, 12});
+        const std::int32_t T = iTemp3;
+        const auto drawn = [] { return DrawAtLeast(5000, 3000); };
+        Money(1, 5, T, {-50, -40, -30, -10, 0, 10, 20, 30, 40, 50}, {iPrice, sPrice}, drawn);
+        Money(2, 3, T, {-15, -41, 0, -11, -6, 10, 200, 312, 14, 50}, {iPrice, sPrice}, drawn);
+        Money(3, 7, T, {-1, -2, -3, -4, 5, 6, 0, 10, 11, 12}, {iPrice, sPrice}, drawn);
     } else if (iProbNumber == 6) {
         // Minutes studied.
         NameA();

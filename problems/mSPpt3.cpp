@@ -3,7 +3,6 @@
 // one random source, so the order is part of the problem. Every recipe draws a name
 // first, also where the story names nobody.
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -121,7 +120,7 @@ void ProblemRecord::mSPpt3() {
         Layout(3, 2, Offsets(iTemp1, {-1, 0, 1, 10, -10, 5, -5, 6, -6, 3}, " crayons"));
     } else if (iProbNumber == 35) {
         // Blocks walked to the deli (n; m) and on to the mall (k). Two captions are
-        // T + m + k and n + m + k.
+        // T + m + k and the plain value n + m + k.
         NameA();
         NameB();
         iRandom1 = DrawBounded(6, 2, 0, 2);
@@ -136,9 +135,9 @@ void ProblemRecord::mSPpt3() {
         const std::int32_t T = iTemp1;
         const std::int32_t mk = iRandom2 + iRandom3;
         const std::int32_t nmk = iRandom1 + iRandom2 + iRandom3;
-        Layout(1, 4, Offsets(T, {-3, -2, -1, 0, 1, 2, 3, 4, mk, nmk - T}, " blocks"));
-        Layout(2, 5, Offsets(T, {nmk - T, -2, -1, 10, 0, mk, 3, 4, 5, 6}, " blocks"));
-        Layout(3, 6, Offsets(T, {mk, -2, -5, 11, nmk - T, 0, 1, 3, 5, 7}, " blocks"));
+        Layout(1, 4, Offsets(T, {-3, -2, -1, 0, 1, 2, 3, 4, mk, Plain(nmk)}, " blocks"));
+        Layout(2, 5, Offsets(T, {Plain(nmk), -2, -1, 10, 0, mk, 3, 4, 5, 6}, " blocks"));
+        Layout(3, 6, Offsets(T, {mk, -2, -5, 11, Plain(nmk), 0, 1, 3, 5, 7}, " blocks"));
     } else if (iProbNumber == 36) {
         // Temperature difference, warmer today.
         temperatures();
@@ -194,16 +193,11 @@ void ProblemRecord::mSPpt3() {
                          sItem2 + " was " + sTemp2 + ".  " + "The price of " + sItem3 + " was " +
                          sTemp3 + ".  " + "How much did " + sName1 + " spend?";
         Tips("addition");
-        // Captions: the price text of T + k, T the money spent.
-        const auto spent = [this](const std::array<std::int32_t, 10>& k) {
-            std::array<std::int32_t, 10> amounts{};
-            for (std::size_t i = 0; i < amounts.size(); ++i)
-                amounts[i] = iTemp4 + k[i];
-            return Prices(amounts);
-        };
-        Layout(1, 1, spent({0, -5, -50, -25, 1, 5, 7, 8, 11, 16}));
-        Layout(2, 7, spent({-25, -20, -15, -10, -6, -5, 0, 5, 11, 55}));
-        Layout(3, 9, spent({-100, -75, -50, -25, -10, -5, -2, -1, 0, 5}));
+        // Captions $(T + k), T the money spent.
+        const std::int32_t T = iTemp4;
+        Money(1, 1, T, {0, -5, -50, -25, 1, 5, 7, 8, 11, 16});
+        Money(2, 7, T, {-25, -20, -15, -10, -6, -5, 0, 5, 11, 55});
+        Money(3, 9, T, {-100, -75, -50, -25, -10, -5, -2, -1, 0, 5});
     } else if (iProbNumber == 40) {
         // Minutes of instrument practice on Monday and on Wednesday.
         NameA();

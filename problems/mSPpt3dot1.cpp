@@ -11,20 +11,13 @@
 using fw::Str;
 
 void ProblemRecord::mSPpt3dot1() {
-    // Savings captions $[T + k], T the price in iRandom1 over `divisor`: each
-    // amount is the quotient in Double plus its offset, the fraction dropped only
-    // after the offset is added, and goes through iTemp2 and sTemp2 in turn.
-    const auto savings = [this](std::int32_t layout, std::int32_t correct, std::int32_t divisor,
-                                const std::array<std::int32_t, 10>& k) {
-        const double quotient = static_cast<double>(iRandom1) / static_cast<double>(divisor);
-        std::array<std::int32_t, 10> amounts;
-        for (std::size_t i = 0; i < amounts.size(); ++i)
-            amounts[i] = static_cast<std::int32_t>(quotient + k[i]);
-        PriceLayout(layout, correct, 0, amounts, iTemp2, sTemp2);  // amounts as offsets from 0
-    };
-
     // The story of problems 56 and 57: the saving on a price drawn from `minimum`
     // to `maximum` cents (3 redraws, then `fallback`) at a sale of `rate` off.
+    // Their captions are $(T + k), T the price in iRandom1 over the rate's divisor,
+    // the fraction dropped; each amount goes through iTemp2 and sTemp2 in turn.
+    // (The recipes drop the fraction only after the offset is added to the
+    // quotient; for every price that the draw gives, 1000 cents or more, that is
+    // the same amount.)
     const auto saleStory = [this](std::int32_t maximum, std::int32_t minimum, std::int32_t fallback,
                                   const char* goods, const char* rate) {
         NameA();
@@ -108,15 +101,17 @@ void ProblemRecord::mSPpt3dot1() {
     } else if (iProbNumber == 56) {
         // Ten percent saved on a shirt, in whole cents.
         saleStory(2200, 1000, 1100, "a shirt", "10%");
-        savings(1, 1, 10, {0, 1, 2, 3, 4, 5, 10, -5, -4, -3});
-        savings(2, 3, 10, {-3, -2, 0, -5, 2, 4, 7, 10, 15, 20});
-        savings(3, 9, 10, {-1, -2, -3, -4, -5, 20, -20, -10, 0, 10});
+        const std::int32_t T = Quotient(iRandom1, 10);
+        Money(1, 1, T, {0, 1, 2, 3, 4, 5, 10, -5, -4, -3}, {iTemp2, sTemp2});
+        Money(2, 3, T, {-3, -2, 0, -5, 2, 4, 7, 10, 15, 20}, {iTemp2, sTemp2});
+        Money(3, 9, T, {-1, -2, -3, -4, -5, 20, -20, -10, 0, 10}, {iTemp2, sTemp2});
     } else if (iProbNumber == 57) {
         // A quarter saved on shoes, in whole cents.
         saleStory(3000, 1500, 1600, "shoes", "25%");
-        savings(1, 10, 4, {-15, 1, 2, 3, 4, 5, 10, -5, -4, 0});
-        savings(2, 2, 4, {-3, 0, -2, -5, 2, 4, 7, 10, 15, 20});
-        savings(3, 8, 4, {-1, -2, -3, -4, -5, 20, -20, 0, -10, 10});
+        const std::int32_t T = Quotient(iRandom1, 4);
+        Money(1, 10, T, {-15, 1, 2, 3, 4, 5, 10, -5, -4, 0}, {iTemp2, sTemp2});
+        Money(2, 2, T, {-3, 0, -2, -5, 2, 4, 7, 10, 15, 20}, {iTemp2, sTemp2});
+        Money(3, 8, T, {-1, -2, -3, -4, -5, 20, -20, 0, -10, 10}, {iTemp2, sTemp2});
     } else if (iProbNumber == 58) {
         // Library books checked out at a picked school.
         NameA();

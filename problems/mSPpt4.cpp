@@ -55,16 +55,14 @@ void ProblemRecord::mSPpt4() {
                          " mats in the gym at 11 o" + Chr(39) + "clock.  " +
                          "How many mats were moved each day last week?";
         Tips("multiply");
+        // The products of T are plain values.
         const std::int32_t T = iRandom1;
         Layout(1, 2,
-               {Str(T * 5), Str(T), Str(T - 1), Str(T * 4), Str(T + 2), Str(T * 3), Str(T + 3),
-                Str(T - 6), Str(T - 4), Str(T + 10)});
+               Offsets(T, {Plain(T * 5), 0, -1, Plain(T * 4), 2, Plain(T * 3), 3, -6, -4, 10}));
         Layout(2, 4,
-               {Str(T * 2), Str(T * 5), Str(T * 7), Str(T), Str(T + 8), Str(T + 9), Str(T - 1),
-                Str(T - 2), Str(T - 3), Str(T - 4)});
+               Offsets(T, {Plain(T * 2), Plain(T * 5), Plain(T * 7), 0, 8, 9, -1, -2, -3, -4}));
         Layout(3, 7,
-               {Str(T + 1), Str(T + 10), Str(T - 10), Str(T * 7), Str(T - 5), Str(T * 5), Str(T),
-                Str(T + 3), Str(T - 3), Str(T * 2)});
+               Offsets(T, {1, 10, -10, Plain(T * 7), -5, Plain(T * 5), 0, 3, -3, Plain(T * 2)}));
     } else if (iProbNumber == 64) {
         // Perimeter of a square from one side; no name is drawn.
         iRandom1 = DrawBounded(15, 2, 3, 2);
@@ -110,9 +108,7 @@ void ProblemRecord::mSPpt4() {
         Tips("multiply");
         const std::int32_t T = iTemp1;
         Layout(1, 4, Offsets(T, {6, 3, -3, 0, 9, 1, -1, -2, 2, 5}));
-        Layout(2, 7,
-               {Str(T + 2), Str(T + 1), "0", Str(T - 1), Str(T - 2), Str(T - 3), Str(T), Str(T + 3),
-                Str(T + 6), Str(T + 9)});
+        Layout(2, 7, Offsets(T, {2, 1, Plain(0), -1, -2, -3, 0, 3, 6, 9}));
         Layout(3, 10, Offsets(T, {5, 9, 6, 3, 2, 1, -3, -2, -1, 0}));
     } else if (iProbNumber == 67) {
         // Average of three test scores, the fraction dropped; the third name is
@@ -190,9 +186,10 @@ void ProblemRecord::mSPpt4() {
         Tips("multiply");
         // Captions $(T + k), T twice the price, each amount through iTemp5 and its
         // text through sTemp5.
-        PriceLayout(1, 9, iRandom1 * 2, {20, 1, -10, -5, -4, -3, -12, -1, 0, 10}, iTemp5, sTemp5);
-        PriceLayout(2, 5, iRandom1 * 2, {-5, -14, -3, -2, 0, 1, 22, 3, 4, 5}, iTemp5, sTemp5);
-        PriceLayout(3, 6, iRandom1 * 2, {-6, -15, -4, -3, -1, 0, 1, 13, 50, 7}, iTemp5, sTemp5);
+        const std::int32_t T = iRandom1 * 2;
+        Money(1, 9, T, {20, 1, -10, -5, -4, -3, -12, -1, 0, 10}, {iTemp5, sTemp5});
+        Money(2, 5, T, {-5, -14, -3, -2, 0, 1, 22, 3, 4, 5}, {iTemp5, sTemp5});
+        Money(3, 6, T, {-6, -15, -4, -3, -1, 0, 1, 13, 50, 7}, {iTemp5, sTemp5});
     } else if (iProbNumber == 72) {
         // A bill with 20% taken off; the discount drops its fraction of a cent.
         NameA();
@@ -208,9 +205,9 @@ void ProblemRecord::mSPpt4() {
         // afresh the same way, so iTemp1 keeps the discount while iTemp2 takes the
         // amount of each caption in turn and sPrice its text.
         const std::int32_t T = iTemp2;
-        PriceLayout(1, 2, T, {-2, 0, 2, 20, -10, 30, -15, -6, 50, -50}, iTemp2, sPrice);
-        PriceLayout(2, 4, T, {-10, -20, -30, 0, 10, 20, 30, 40, 50, 5}, iTemp2, sPrice);
-        PriceLayout(3, 10, T, {10, -40, -30, -20, -10, -8, -6, -4, -2, 0}, iTemp2, sPrice);
+        Money(1, 2, T, {-2, 0, 2, 20, -10, 30, -15, -6, 50, -50}, {iTemp2, sPrice});
+        Money(2, 4, T, {-10, -20, -30, 0, 10, 20, 30, 40, 50, 5}, {iTemp2, sPrice});
+        Money(3, 10, T, {10, -40, -30, -20, -10, -8, -6, -4, -2, 0}, {iTemp2, sPrice});
     } else if (iProbNumber == 73) {
         // Two decimal numbers rounded to whole numbers and multiplied. The text
         // shows the drawn digits; the rounding comes after it.
@@ -351,9 +348,12 @@ void ProblemRecord::mSPpt4() {
             "If the students were to split the bill evenly how much would each "
             "student pay?";
         Tips("divide");
-        PriceLayout(1, 7, iTemp1, {-50, -45, -25, -10, -5, -1, 0, 1, 5, 10}, iTemp3, sTemp3);
-        PriceLayout(2, 2, iTemp1, {-10, 0, 10, 15, 20, 25, 30, -1, 1, -5}, iTemp3, sTemp3);
-        PriceLayout(3, 4, iTemp1, {-50, -25, -10, 0, 10, 25, 35, 45, 50, 100}, iTemp3, sTemp3);
+        // Captions $(T + k), T one share, each amount through iTemp3 and its text
+        // through sTemp3.
+        const std::int32_t T = iTemp1;
+        Money(1, 7, T, {-50, -45, -25, -10, -5, -1, 0, 1, 5, 10}, {iTemp3, sTemp3});
+        Money(2, 2, T, {-10, 0, 10, 15, 20, 25, 30, -1, 1, -5}, {iTemp3, sTemp3});
+        Money(3, 4, T, {-50, -25, -10, 0, 10, 25, 35, 45, 50, 100}, {iTemp3, sTemp3});
     } else if (iProbNumber == 81) {
         // People in taxis: three passengers and the driver in each.
         iRandom1 = DrawBounded(9, 2, 0, 10);
@@ -361,11 +361,11 @@ void ProblemRecord::mSPpt4() {
         sProblemString = "Each of the " + Str(iRandom1) +
                          " taxis has three passengers.  How many people are in the taxis?";
         Tips("don" + Chr(39) + "t forget the driver, multiply");
-        // The caption iRandom1 x 3, the passengers alone, as its offset from T.
-        const std::int32_t p = iRandom1 * 3 - iTemp1;
-        Layout(1, 5, Offsets(iTemp1, {-10, -5, -3, -1, 0, 1, 2, 4, p, 7}, " people"));
-        Layout(2, 9, Offsets(iTemp1, {50, -2, p, -3, 3, -5, 5, -10, 0, 10}, " people"));
-        Layout(3, 10, Offsets(iTemp1, {3, p, 1, -1, -2, 10, 5, -10, -5, 0}, " people"));
+        // One caption is iRandom1 x 3, the passengers alone.
+        const std::int32_t p = iRandom1 * 3;
+        Layout(1, 5, Offsets(iTemp1, {-10, -5, -3, -1, 0, 1, 2, 4, Plain(p), 7}, " people"));
+        Layout(2, 9, Offsets(iTemp1, {50, -2, Plain(p), -3, 3, -5, 5, -10, 0, 10}, " people"));
+        Layout(3, 10, Offsets(iTemp1, {3, Plain(p), 1, -1, -2, 10, 5, -10, -5, 0}, " people"));
     } else if (iProbNumber == 82) {
         // A year of monthly savings.
         NameA();
@@ -377,9 +377,12 @@ void ProblemRecord::mSPpt4() {
                          " into a savings account each month.  How much money will " + sTemp2 +
                          " have saved in 1 year?";
         Tips("multiply");
-        PriceLayout(1, 1, iTemp1 * 12, {0, -5, 5, -6, 6, -10, 10, -25, 25, -50}, iTemp5, sTemp5);
-        PriceLayout(2, 4, iTemp1 * 12, {-50, -25, -10, 0, 10, 25, 50, 65, 95, 1}, iTemp5, sTemp5);
-        PriceLayout(3, 5, iTemp1 * 12, {-1, -10, -25, -50, 0, 10, 50, 100, 3, 4}, iTemp5, sTemp5);
+        // Captions $(T + k), T a year of savings, each amount through iTemp5 and its
+        // text through sTemp5.
+        const std::int32_t T = iTemp1 * 12;
+        Money(1, 1, T, {0, -5, 5, -6, 6, -10, 10, -25, 25, -50}, {iTemp5, sTemp5});
+        Money(2, 4, T, {-50, -25, -10, 0, 10, 25, 50, 65, 95, 1}, {iTemp5, sTemp5});
+        Money(3, 5, T, {-1, -10, -25, -50, 0, 10, 50, 100, 3, 4}, {iTemp5, sTemp5});
     } else if (iProbNumber == 83) {
         // An amount of money changed into quarters.
         NameA();
@@ -414,11 +417,11 @@ void ProblemRecord::mSPpt4() {
                          "The room is square.  One wall is " + Str(iRandom1) + " feet wide.  " +
                          "What is the distance around the room?";
         Tips("multi-part multiplication");
-        // The caption W, the wall's length iRandom1, as its offset from T.
-        const std::int32_t w = iRandom1 - iTemp1;
-        Layout(1, 5, Offsets(iTemp1, {-5, -4, -3, w, 0, 1, 2, 3, 12, 6}, " inches"));
-        Layout(2, 8, Offsets(iTemp1, {-1, w, 2, 1, -18, -12, -6, 0, 12, 18}, " inches"));
-        Layout(3, 9, Offsets(iTemp1, {w, -2, -1, 2, 1, -6, 6, -12, 0, 12}, " inches"));
+        // One caption is W, the wall's length iRandom1.
+        const std::int32_t W = iRandom1;
+        Layout(1, 5, Offsets(iTemp1, {-5, -4, -3, Plain(W), 0, 1, 2, 3, 12, 6}, " inches"));
+        Layout(2, 8, Offsets(iTemp1, {-1, Plain(W), 2, 1, -18, -12, -6, 0, 12, 18}, " inches"));
+        Layout(3, 9, Offsets(iTemp1, {Plain(W), -2, -1, 2, 1, -6, 6, -12, 0, 12}, " inches"));
     } else if (iProbNumber == 86) {
         // Three ice cubes that melt at the same time: the last one has melted
         // when one would have, M minutes after the full hour H.
@@ -452,11 +455,11 @@ void ProblemRecord::mSPpt4() {
                          " hours.  How many seconds are there in " + Str(iRandom1) + " hours?";
         Tips("multi-part multiplication");
         iTemp1 = (iRandom1 * 60) * 60;
-        // The caption 60 x n x n (n = iRandom1), as its offset from T.
-        const std::int32_t s = (60 * iRandom1) * iRandom1 - iTemp1;
-        Layout(1, 3, Offsets(iTemp1, {-39, -60, 0, 30, s, 60, 70, -5, -1, 3}, " seconds"));
-        Layout(2, 7, Offsets(iTemp1, {60, -60, -45, -30, s, -6, 0, 6, 30, 45}, " seconds"));
-        Layout(3, 8, Offsets(iTemp1, {1, 150, 120, 90, 60, s, 6, 0, -6, -45}, " seconds"));
+        // One caption is 60 x n x n (n = iRandom1).
+        const std::int32_t s = (60 * iRandom1) * iRandom1;
+        Layout(1, 3, Offsets(iTemp1, {-39, -60, 0, 30, Plain(s), 60, 70, -5, -1, 3}, " seconds"));
+        Layout(2, 7, Offsets(iTemp1, {60, -60, -45, -30, Plain(s), -6, 0, 6, 30, 45}, " seconds"));
+        Layout(3, 8, Offsets(iTemp1, {1, 150, 120, 90, 60, Plain(s), 6, 0, -6, -45}, " seconds"));
     } else if (iProbNumber == 88) {
         mPlaceholder();
     } else if (iProbNumber == 89) {

@@ -27,7 +27,6 @@ class Record : public ProblemRecord {
     using ProblemRecord::DrawBelowAdds;
     using ProblemRecord::DrawBelowBecomes;
     using ProblemRecord::DrawBounded;
-    using ProblemRecord::DrawPlus;
     using ProblemRecord::GirlNameA;
     using ProblemRecord::iItem1;
     using ProblemRecord::iItem2;
@@ -35,23 +34,28 @@ class Record : public ProblemRecord {
     using ProblemRecord::iName1;
     using ProblemRecord::iName2;
     using ProblemRecord::iName3;
+    using ProblemRecord::iPrice;
     using ProblemRecord::iRandom1;
     using ProblemRecord::iRandomizer;
     using ProblemRecord::Item;
-    using ProblemRecord::ItemNotEarlier;
+    using ProblemRecord::iTemp1;
+    using ProblemRecord::iTemp2;
     using ProblemRecord::Layout;
+    using ProblemRecord::Money;
     using ProblemRecord::mSPpt1;
     using ProblemRecord::NameA;
     using ProblemRecord::NameBNotA;
     using ProblemRecord::NameCNotAB;
     using ProblemRecord::Offsets;
     using ProblemRecord::PickWord;
+    using ProblemRecord::Plain;
     using ProblemRecord::PriceOfItem;
-    using ProblemRecord::Prices;
     using ProblemRecord::sItem3;
     using ProblemRecord::sName1;
     using ProblemRecord::sName3;
+    using ProblemRecord::sPrice;
     using ProblemRecord::sTemp1;
+    using ProblemRecord::sTemp2;
     using ProblemRecord::Tips;
 };
 
@@ -220,7 +224,6 @@ TEST_F(CoreProblemRecord, DrawFormsTakeTheirValuesInOrder) {
          {0.995},
          100,
          1},
-        {"draw 10, plus 3", [] { return Record::DrawPlus(10, 3); }, {0.0}, 4, 1},
     };
     for (const auto& c : cases) {
         fw::testing::ScriptRnd(c.values);
@@ -254,16 +257,12 @@ TEST_F(CoreProblemRecord, NamesItemsAndTheirLoops) {
     EXPECT_EQ(r.sName1, "Walter");
     EXPECT_EQ(fw::testing::RndConsumed(), 2u);
 
-    // Item 3 is redrawn while it equals item 1 or item 2; items 39 and 54 are
-    // different items although they read alike.
-    fw::testing::ScriptRnd(
-        {RndFor(39, 65), RndFor(4, 65), RndFor(39, 65), RndFor(4, 65), RndFor(54, 65)});
-    r.Item(1);
-    r.ItemNotEarlier(2);
-    r.ItemNotEarlier(3);
+    // An item takes one draw; its price is the price of its text.
+    fw::testing::ScriptRnd({RndFor(54, 65)});
+    r.Item(3);
     EXPECT_EQ(r.iItem3, 54);
     EXPECT_EQ(r.sItem3, "a watch");
-    EXPECT_EQ(fw::testing::RndConsumed(), 5u);
+    EXPECT_EQ(fw::testing::RndConsumed(), 1u);
     fw::testing::ScriptRnd({RndFor(300, 900)});
     EXPECT_EQ(r.PriceOfItem(3), 300);
 }
@@ -293,9 +292,26 @@ TEST_F(CoreProblemRecord, PronounsLayoutsAndCaptions) {
         Record::Offsets(10, {5, 7, 1, -2, -5, 0, 3, -3, 6, -16}, " beans"),
         (std::array<std::string, 10>{"15 beans", "17 beans", "11 beans", "8 beans", "5 beans",
                                      "10 beans", "13 beans", "7 beans", "16 beans", "-6 beans"}));
-    EXPECT_EQ(Record::Prices({0, 7, 99, 100, 1205, -35, 2600, 10, 999, 1000}),
-              (std::array<std::string, 10>{"$0.00", "$0.07", "$0.99", "$1.00", "$12.05", "-$0.35",
-                                           "$26.00", "$0.10", "$9.99", "$10.00"}));
+    // Plain values stand as they are, offsets beside them from T.
+    EXPECT_EQ(
+        Record::Offsets(10, {Record::Plain(3), 0, -1, Record::Plain(-4), Record::Plain(0), 2,
+                             Record::Plain(10), 5, -15, 1}),
+        (std::array<std::string, 10>{"3", "10", "9", "-4", "0", "12", "10", "15", "-5", "11"}));
+    {
+        Record r;
+        r.iRandomizer = 1;
+        r.Money(1, 1, 0, {0, 7, 99, 100, 1205, -35, 2600, 10, 999, 1000});
+        EXPECT_EQ(r.sAnswerStrings[1], "$0.00");
+        EXPECT_EQ(r.sAnswerStrings[2], "$0.07");
+        EXPECT_EQ(r.sAnswerStrings[3], "$0.99");
+        EXPECT_EQ(r.sAnswerStrings[4], "$1.00");
+        EXPECT_EQ(r.sAnswerStrings[5], "$12.05");
+        EXPECT_EQ(r.sAnswerStrings[6], "-$0.35");
+        EXPECT_EQ(r.sAnswerStrings[7], "$26.00");
+        EXPECT_EQ(r.sAnswerStrings[8], "$0.10");
+        EXPECT_EQ(r.sAnswerStrings[9], "$9.99");
+        EXPECT_EQ(r.sAnswerStrings[10], "$10.00");
+    }
 
     // Only the layout of the drawn number writes its captions and position.
     const std::array<std::string, 10> one{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
@@ -312,6 +328,57 @@ TEST_F(CoreProblemRecord, PronounsLayoutsAndCaptions) {
     }
     Record::Tips("add then subtract");
     EXPECT_EQ(mGLobals::sTipsString, "add then subtract");
+}
+
+TEST_F(CoreProblemRecord, MoneyCaptionsAndTheFieldsTheyGoThrough) {
+    // Only the drawn layout writes captions, position and fields.
+    for (std::int32_t layout = 0; layout <= 3; ++layout) {
+        Record r;
+        r.iRandomizer = layout;
+        r.Money(1, 2, 500, {-1, 0, 1, 2, 3, 4, 5, 6, 7, Record::Plain(42)}, {r.iTemp1, r.sTemp1});
+        r.Money(2, 3, 500, {9, 8, 0, 6, 5, 4, 3, 2, 1, -500}, {r.iTemp1, r.sTemp1});
+        r.Money(3, 4, 500, {1, 2, 3, 0, 5, 6, 7, 8, 9, 10});
+        const char* const seconds[] = {"", "$5.00", "$5.08", "$5.02"};
+        const std::string second = seconds[layout];
+        EXPECT_EQ(r.sAnswerStrings[2], second) << layout;
+        EXPECT_EQ(r.iCorrectAnswerIs, layout == 0 ? 0 : layout + 1);
+        // The fields keep the last caption's amount and text; layout 3 names none.
+        EXPECT_EQ(r.iTemp1, layout == 1 ? 42 : 0) << layout;
+        EXPECT_EQ(r.sTemp1, layout == 1 ? "$0.42" : layout == 2 ? "$0.00" : "") << layout;
+    }
+
+    // The correct caption through one pair of fields, every other through another.
+    {
+        Record r;
+        r.iRandomizer = 2;
+        r.Money(2, 4, -100, {2600, 2800, 2659, 2500, 2650, 2610, 2590, 2576, 2550, 2459},
+                {r.iTemp1, r.sTemp1}, {r.iTemp2, r.sTemp2});
+        EXPECT_EQ(r.sAnswerStrings[4], "$24.00");
+        EXPECT_EQ(r.sAnswerStrings[10], "$23.59");
+        EXPECT_EQ(r.iTemp1, 2400);
+        EXPECT_EQ(r.sTemp1, "$24.00");
+        EXPECT_EQ(r.iTemp2, 2359);
+        EXPECT_EQ(r.sTemp2, "$23.59");
+    }
+
+    // A wrong amount below 1 cent is replaced, in position order; the correct one
+    // never is.
+    {
+        Record r;
+        r.iRandomizer = 3;
+        fw::testing::ScriptRnd({0.1, 0.7, 0.9});
+        r.Money(3, 2, 0, {1, 0, -1, 5, 0, 2, 3, 4, 6, 10}, {r.iPrice, r.sPrice},
+                [] { return Record::DrawAtLeast(10, 5); });
+        EXPECT_EQ(fw::testing::RndConsumed(), 3u);
+        EXPECT_EQ(r.sAnswerStrings[1], "$0.01");
+        EXPECT_EQ(r.sAnswerStrings[2], "$0.00");
+        EXPECT_EQ(r.sAnswerStrings[3], "$0.08");
+        EXPECT_EQ(r.sAnswerStrings[5], "$0.10");
+        EXPECT_EQ(r.sAnswerStrings[10], "$0.10");
+        EXPECT_EQ(r.iCorrectAnswerIs, 2);
+        EXPECT_EQ(r.iPrice, 10);
+        EXPECT_EQ(r.sPrice, "$0.10");
+    }
 }
 
 }  // namespace
