@@ -64,9 +64,24 @@ struct PrintPage {
     std::string fontName;
     int textSize = kDefaultTextSize;
     QColor color = Qt::black;
+    bool started = false;
 
     ~PrintPage() {
         if (painter.isActive()) painter.end();
+    }
+
+    // Starts the print job, once, when the first thing is drawn, so that a job
+    // with nothing drawn sends nothing to the printer (and writes no file); true
+    // while the job is open for drawing, false when the printer cannot be opened.
+    bool Start() {
+        if (!started) {
+            started = true;
+            if (painter.begin(printer.get())) {
+                const double scale = printer->resolution() / 72.0;
+                painter.scale(scale, scale);
+            }
+        }
+        return painter.isActive();
     }
 };
 
@@ -88,6 +103,14 @@ QStringList WrappedLine(const QString& line, const PrintPage& page, int wrapWidt
     }
     layout.endLayout();
     return parts;
+}
+
+// The lines DrawString draws for a text, empty ones included.
+QStringList DrawnLines(const std::string& text, const PrintPage& page, int wrapWidth) {
+    QStringList lines;
+    for (const QString& line : SplitLines(text))
+        lines.append(WrappedLine(line, page, wrapWidth));
+    return lines;
 }
 
 }  // namespace
@@ -137,31 +160,44 @@ int Graphics::LastPage() const {
 
 void Graphics::NextPage() {
     PrintPage& page = *impl_->page;
-    if (page.painter.isActive()) page.printer->newPage();
+    if (page.Start()) page.printer->newPage();
 }
 
 void Graphics::DrawPicture(const std::shared_ptr<Picture>& picture, int x, int y) {
     PrintPage& page = *impl_->page;
-    if (!picture || !page.painter.isActive()) return;
+    if (!picture) return;
     const QImage& image = internal::ImageOf(*picture);
-    if (image.isNull()) return;
+    if (image.isNull() || !page.Start()) return;
     page.painter.drawImage(QRectF(x, y, image.width(), image.height()), image);
 }
 
 void Graphics::DrawString(const std::string& text, int x, int y, int wrapWidth) {
     PrintPage& page = *impl_->page;
-    if (!page.painter.isActive()) return;
+    const QStringList lines = DrawnLines(text, page, wrapWidth);
+    if (std::all_of(lines.begin(), lines.end(),
+                    [](const QString& line) { return line.isEmpty(); }) ||
+        !page.Start())
+        return;
     page.painter.setFont(page.font);
     page.painter.setPen(page.color);
-    const QFontMetricsF metrics(page.font, page.printer.get());
-    const double lineSpacing = metrics.lineSpacing();
+    const double lineSpacing = QFontMetricsF(page.font, page.printer.get()).lineSpacing();
     double baseline = y;
-    for (const QString& line : SplitLines(text)) {
-        for (const QString& part : WrappedLine(line, page, wrapWidth)) {
-            if (!part.isEmpty()) page.painter.drawText(QPointF(x, baseline), part);
-            baseline += lineSpacing;
-        }
+    for (const QString& line : lines) {
+        if (!line.isEmpty()) page.painter.drawText(QPointF(x, baseline), line);
+        baseline += lineSpacing;
     }
+}
+
+int Graphics::StringBottom(const std::string& text, int y, int wrapWidth) const {
+    const PrintPage& page = *impl_->page;
+    const QStringList lines = DrawnLines(text, page, wrapWidth);
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        if (lines[i].isEmpty()) continue;
+        const QFontMetricsF metrics(page.font, page.printer.get());
+        return static_cast<int>(
+            std::ceil(y + static_cast<double>(i) * metrics.lineSpacing() + metrics.descent()));
+    }
+    return y;
 }
 
 void Graphics::SetTextFont(const std::string& font) {
@@ -203,12 +239,9 @@ std::shared_ptr<Graphics> OpenPrinterDialog(PrinterSetup* setup) {
         }
     }
 
+    // The job itself starts with the first thing drawn.
     impl->page = std::make_shared<PrintPage>();
-    PrintPage& page = *impl->page;
-    page.printer = printer;
-    if (!page.painter.begin(printer.get())) return nullptr;  // the printer cannot be opened
-    const double scale = printer->resolution() / 72.0;
-    page.painter.scale(scale, scale);
+    impl->page->printer = printer;
     impl->paintRect = printer->pageLayout().paintRect(QPageLayout::Point);
     return std::make_shared<Graphics>(std::move(impl));
 }
@@ -231,7 +264,7 @@ struct StyledTextPrinter::Impl {
     void Advance(int height, std::optional<QPointF> at) {
         if (next >= lines.size()) return;
         QPainter& painter = page->painter;
-        const bool draw = at && painter.isActive();
+        const bool draw = at && page->Start();
         if (draw) {
             painter.save();
             painter.setPen(Qt::black);

@@ -26,8 +26,9 @@ class PrinterSetup {
 };
 
 // A page surface, in points (1/72 inch) from the top-left corner of the page's
-// printable area, which Width and Height measure. The print job goes to the
-// printer when the surface is released.
+// printable area, which Width and Height measure. The print job starts with the
+// first thing drawn (or the first NextPage) and goes to the printer when the
+// surface is released: a surface released with nothing drawn prints nothing.
 class Graphics {
   public:
     ~Graphics();
@@ -45,6 +46,9 @@ class Graphics {
     // line wider than that is broken into lines that fit, between words where it
     // can be and within a word that is wider on its own.
     void DrawString(const std::string& text, int x, int y, int wrapWidth = 0);
+    // How far down DrawString(text, x, y, wrapWidth) reaches in the current font:
+    // the bottom of its last line that holds text (y when none does), rounded up.
+    int StringBottom(const std::string& text, int y, int wrapWidth = 0) const;
     void SetTextFont(const std::string& font);
     void SetTextSize(int points);
     void SetForeColor(Color color);

@@ -1,5 +1,7 @@
 // Printing the results of a round: the award sheet after a perfect round, or the
 // report with the missed problems, page by page.
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -12,17 +14,42 @@
 #include "shell/links.h"
 #include "shell/results_window.h"
 
+namespace {
+
+// Where the award sheet puts its parts, in points from the top of the page's
+// printable area: the baseline of the header's first line, the top of the star and
+// the baseline of the maker's address.
+constexpr int kHeaderBaseline = 250;
+constexpr int kStarTop = 425;
+constexpr int kWebsiteBaseline = 715;
+
+// The name shortened to its first `length` bytes (less any that would split a
+// character, and the blanks at the cut), with an ellipsis to show the cut.
+std::string ShortenedName(const std::string& name, std::size_t length) {
+    while (length > 0 && length < name.size() &&
+           (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80)
+        --length;
+    std::string shortened = name.substr(0, length);
+    while (!shortened.empty() && shortened.back() == ' ')
+        shortened.pop_back();
+    return shortened + "\xE2\x80\xA6";
+}
+
+}  // namespace
+
 void wResults::PushButton1_Action() {
     Play(AnswerSelect());
 
     const std::string& eol = fw::EndOfLine();
     // The header: the name as typed, the score, the practice mode and the date,
     // then the missed problems under a heading of their own.
-    std::string text = EditField1().Text() + eol + eol + StaticText1().Text() + eol +
-                       StaticText2().Text() + eol + StaticText4().Text() + eol + eol;
+    const std::string name = EditField1().Text();
+    std::string belowName = eol + eol + StaticText1().Text() + eol + StaticText2().Text() + eol +
+                            StaticText4().Text() + eol + eol;
     if (!mGLobals::sWrongAnswerList.empty()) {
-        text += "Problems missed:" + eol + eol + mGLobals::sWrongAnswerList;
+        belowName += "Problems missed:" + eol + eol + mGLobals::sWrongAnswerList;
     }
+    std::string text = name + belowName;
 
     if (mPerfectRound()) {
         // The award sheet: one page, no page setup.
@@ -31,13 +58,35 @@ void wResults::PushButton1_Action() {
         page->DrawPicture(quorvaneLogo(), 50, 100);
         page->SetForeColor(0x000000);
         page->SetTextFont("Geneva");
+        page->SetTextSize(10);
+        const int room = std::max(
+            0, page->Height() - page->StringBottom(links::kMakerWebsite, kWebsiteBaseline));
         page->SetTextSize(18);
         // The header wraps within the page, as far in from the right edge as from
-        // the left, so that a long name is printed whole.
-        page->DrawString(text, 50, 250, page->Width() - 100);
-        page->DrawPicture(pAwardStarPrint(), 50, 425);
+        // the left, so that a long name is printed whole. A header that reaches
+        // below the top of the star moves the star and the maker's address down
+        // with it, as far as the page has room; a name too long even for that is
+        // shortened to what fits.
+        const int wrapWidth = page->Width() - 100;
+        auto bottom = [&](const std::string& header) {
+            return page->StringBottom(header, kHeaderBaseline, wrapWidth);
+        };
+        if (bottom(text) > kStarTop + room) {
+            std::size_t fits = 0, tooLong = name.size();
+            while (tooLong - fits > 1) {
+                const std::size_t middle = fits + (tooLong - fits) / 2;
+                if (bottom(ShortenedName(name, middle) + belowName) <= kStarTop + room)
+                    fits = middle;
+                else
+                    tooLong = middle;
+            }
+            text = ShortenedName(name, fits) + belowName;
+        }
+        const int shift = std::max(0, bottom(text) - kStarTop);
+        page->DrawString(text, 50, kHeaderBaseline, wrapWidth);
+        page->DrawPicture(pAwardStarPrint(), 50, kStarTop + shift);
         page->SetTextSize(10);
-        page->DrawString(links::kMakerWebsite, 50, 715);
+        page->DrawString(links::kMakerWebsite, 50, kWebsiteBaseline + shift);
     } else {
         // The report, through the hidden print buffer.
         editFieldExtras& buffer = EditField3();
@@ -81,5 +130,6 @@ void editFieldExtras::print(bool pageNumbers) {
         }
         fw::RuntimeBackgroundTask();
     }
-    // The page surface goes to the printer when `g` is released.
+    // The page surface goes to the printer when `g` is released; a range that
+    // starts after the last page has drawn nothing, and so prints nothing.
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -45,6 +46,20 @@ int PageCount(const fs::path& pdf) {
 std::string PageText(const fs::path& pdf, int page) {
     const std::string n = std::to_string(page);
     return Output("pdftotext -f " + n + " -l " + n + " '" + pdf.string() + "' - 2>/dev/null");
+}
+
+// The bottom of the lowest word on a page, in points from the paper's top edge.
+double LowestWordBottom(const fs::path& pdf, int page) {
+    const std::string n = std::to_string(page);
+    std::istringstream boxes(
+        Output("pdftotext -bbox -f " + n + " -l " + n + " '" + pdf.string() + "' - 2>/dev/null"));
+    double lowest = 0;
+    for (std::string line; std::getline(boxes, line);) {
+        const std::size_t at = line.find(" yMax=\"");
+        if (line.find("<word ") != std::string::npos && at != std::string::npos)
+            lowest = std::max(lowest, std::stod(line.substr(at + 7)));
+    }
+    return lowest;
 }
 
 class PrintingTest : public ::testing::Test {
@@ -125,6 +140,70 @@ TEST_F(PrintingTest, CancelledDialogPrintsNothing) {
     EXPECT_FALSE(fw::OpenPrinterDialog(&setup));
     EXPECT_EQ(fw::testing::PrintDialogsShown(), Strings{"printer"});
     EXPECT_FALSE(fs::exists(pdf_));
+}
+
+// The print job starts with the first thing drawn: a surface released with nothing
+// drawn on it (an empty text and an empty picture draw nothing) writes no file.
+TEST_F(PrintingTest, NothingDrawnPrintsNothing) {
+    std::shared_ptr<fw::Graphics> g = OpenPrinter();
+    ASSERT_TRUE(g);
+    EXPECT_GT(g->Width(), 500);
+    EXPECT_GT(g->Height(), 700);
+    g->DrawString("", 50, 100);
+    g->DrawString("\n\r", 50, 100);
+    g->DrawPicture(nullptr, 50, 100);
+    fw::TextArea area;
+    area.SetText("alpha");
+    std::shared_ptr<fw::StyledTextPrinter> printer = area.styledTextPrinter(*g, 200);
+    printer->SkipBlock(100);
+    ASSERT_TRUE(printer->Eof());
+    printer->DrawBlock(65, 65, 100);  // past the end: draws nothing
+    g.reset();
+    EXPECT_FALSE(fs::exists(pdf_));
+}
+
+// StringBottom says where the last line that holds text ends, as DrawString
+// draws it: after breaks and wrapped lines, not after empty lines at the end.
+TEST_F(PrintingTest, StringBottomIsWhereTheDrawnTextEnds) {
+    struct Case {
+        std::string text;
+        int wrapWidth;
+    };
+    const std::vector<Case> cases = {
+        {"Header", 0},
+        {"Header\n\n", 0},
+        {"Header\rScore\nMode", 0},
+        {"\n\nHeader", 0},
+        {"alpha beta gamma delta", 70},
+        {std::string(60, 'w'), 100},
+    };
+    std::shared_ptr<fw::Graphics> g = OpenPrinter();
+    ASSERT_TRUE(g);
+    g->SetTextFont("Geneva");
+    g->SetTextSize(18);
+    EXPECT_EQ(g->StringBottom("", 100), 100);
+    EXPECT_EQ(g->StringBottom("\n\n", 100, 70), 100);
+    std::vector<int> bottoms;
+    for (const Case& c : cases) {
+        if (!bottoms.empty()) g->NextPage();
+        g->DrawString(c.text, 50, 100, c.wrapWidth);
+        bottoms.push_back(g->StringBottom(c.text, 100, c.wrapWidth));
+    }
+    g.reset();
+
+    ASSERT_EQ(PageCount(pdf_), static_cast<int>(cases.size()));
+    // The printable area's top margin, and StringBottom's rounding up, put every
+    // drawn bottom the same distance (less than a point apart) from the measured one.
+    const double offset = LowestWordBottom(pdf_, 1) - bottoms[0];
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].text.substr(0, 24));
+        EXPECT_NEAR(LowestWordBottom(pdf_, static_cast<int>(i) + 1) - bottoms[i], offset, 1.0);
+    }
+    EXPECT_EQ(bottoms[1], bottoms[0]);       // empty lines at the end do not count
+    EXPECT_GT(bottoms[2], bottoms[0] + 30);  // two more lines
+    EXPECT_EQ(bottoms[3], bottoms[2]);
+    EXPECT_GT(bottoms[4], bottoms[2] + 15);  // four lines
+    EXPECT_GT(bottoms[5], bottoms[0] + 30);  // one word in several lines
 }
 
 TEST_F(PrintingTest, PageRangeIsTheOneChosenInTheDialog) {

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -80,6 +82,13 @@ bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
+// The value of the attribute `name` in a line of pdftotext's box listing or of
+// pdftohtml's XML.
+double Attribute(const std::string& line, const std::string& name) {
+    const std::size_t at = line.find(" " + name + "=\"");
+    return at == std::string::npos ? 0.0 : std::stod(line.substr(at + name.size() + 3));
+}
+
 // How far the text of the first page reaches: the left edge of its leftmost word
 // and the right edge of its rightmost one, in points from the paper's left edge,
 // and the paper's width.
@@ -89,20 +98,53 @@ struct TextSpan {
     double right = 0;
 };
 TextSpan SpanOfText(const fs::path& pdf) {
-    // The value of the attribute `name` in a line of pdftotext's box listing.
-    auto attribute = [](const std::string& line, const std::string& name) {
-        const std::size_t at = line.find(" " + name + "=\"");
-        return at == std::string::npos ? 0.0 : std::stod(line.substr(at + name.size() + 3));
-    };
     TextSpan span;
     std::istringstream boxes(Run("pdftotext -f 1 -l 1 -bbox '" + pdf.string() + "' -"));
     for (std::string line; std::getline(boxes, line);) {
-        if (Contains(line, "<page ")) span.paperWidth = attribute(line, "width");
+        if (Contains(line, "<page ")) span.paperWidth = Attribute(line, "width");
         if (!Contains(line, "<word ")) continue;
-        span.left = std::min(span.left, attribute(line, "xMin"));
-        span.right = std::max(span.right, attribute(line, "xMax"));
+        span.left = std::min(span.left, Attribute(line, "xMin"));
+        span.right = std::max(span.right, Attribute(line, "xMax"));
     }
     return span;
+}
+
+// A rectangle on the first page, in points from the paper's top-left corner.
+struct Box {
+    double top = 0;
+    double bottom = 0;
+    std::string word;  // for a word, the word
+};
+
+// The words of the first page, and the paper's height.
+std::vector<Box> WordBoxes(const fs::path& pdf, double* paperHeight) {
+    std::vector<Box> words;
+    std::istringstream boxes(Run("pdftotext -f 1 -l 1 -bbox '" + pdf.string() + "' -"));
+    for (std::string line; std::getline(boxes, line);) {
+        if (Contains(line, "<page ")) *paperHeight = Attribute(line, "height");
+        if (!Contains(line, "<word ")) continue;
+        const std::size_t start = line.find('>') + 1;
+        words.push_back({Attribute(line, "yMin"), Attribute(line, "yMax"),
+                         line.substr(start, line.find("</word>") - start)});
+    }
+    return words;
+}
+
+// The pictures of the first page in the order drawn, read with pdftohtml into
+// `folder`, at its largest zoom: to a third of a point.
+std::vector<Box> PictureBoxes(const fs::path& pdf, const fs::path& folder) {
+    constexpr int kZoom = 3;
+    const fs::path prefix = folder / "pictures";
+    Run("pdftohtml -q -xml -f 1 -l 1 -zoom " + std::to_string(kZoom) + " '" + pdf.string() + "' '" +
+        prefix.string() + "'");
+    std::vector<Box> pictures;
+    std::ifstream xml(prefix.string() + ".xml");
+    for (std::string line; std::getline(xml, line);) {
+        if (!Contains(line, "<image ")) continue;
+        const double top = Attribute(line, "top") / kZoom;
+        pictures.push_back({top, top + Attribute(line, "height") / kZoom, ""});
+    }
+    return pictures;
 }
 
 // A missed problem as the quiz logs it: text, blank, guidance word, two CRs.
@@ -201,6 +243,84 @@ TEST_F(PrintTest, TheAwardSheetWrapsALongNameWithinThePage) {
         const TextSpan span = SpanOfText(pdf_);
         ASSERT_GT(span.right, 0);
         EXPECT_LE(span.right, span.paperWidth - span.left + 0.5);
+    }
+}
+
+// Whatever the name, the award sheet keeps its parts apart and on the page: the
+// header above the star, the maker's address below it. A header that fits leaves
+// everything where it always was; a longer one moves the star and the address
+// down, as far as the page allows, and a name too long even for that is
+// shortened, with an ellipsis.
+TEST_F(PrintTest, NothingOnTheAwardSheetLiesUnderTheStarOrOffThePage) {
+    auto words = [](std::size_t size) {
+        std::string text;
+        while (text.size() < size)
+            text += "Featherstonehaugh ";
+        return text.substr(0, size);
+    };
+    struct Case {
+        const char* what;
+        std::string name;
+        bool moved;  // the star and the address moved down
+        bool whole;  // the name printed whole
+    };
+    const std::vector<Case> cases = {
+        {"short name", "Jordan Lee", false, true},
+        {"four lines", words(140), false, true},
+        {"200 letters in one word", std::string(200, 'w'), true, true},
+        {"600 letters", words(600), true, false},
+        {"5000 letters", words(5000), true, false},
+        {"5000 letters in one word", std::string(5000, 'w'), true, false},
+    };
+    const std::string ellipsis = "\xE2\x80\xA6";
+    std::optional<double> addressGap;  // from the star's bottom to the address's top
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fw::testing::Reset();
+        auto results = Results(5, 5, "");
+        results->EditField1().SetText(c.name);
+        Answer();
+        fw::testing::Click(results->PushButton1());
+
+        ASSERT_EQ(PageCount(pdf_), 1);
+        const std::string text = PageText(pdf_);
+        const std::string printed = Squeezed(text);
+        EXPECT_EQ(printed.rfind(Squeezed(c.name).substr(0, 100), 0), 0u) << text.substr(0, 200);
+        EXPECT_EQ(Contains(printed, Squeezed(c.name)), c.whole);
+        EXPECT_EQ(Contains(text, ellipsis), !c.whole);
+        EXPECT_TRUE(Contains(text, "You scored 5 out of 5 questions.\nAddition and Subtraction"));
+        const std::string date = results->StaticText4().Text();
+        EXPECT_TRUE(Contains(text, date.substr(0, date.find("  "))));
+
+        // The logo, drawn 100 below the printable area's top, shows the margin,
+        // which the paper has at the bottom too.
+        const std::vector<Box> pictures = PictureBoxes(pdf_, folder_);
+        ASSERT_EQ(pictures.size(), 2u);
+        const Box& star = pictures[1];
+        const double margin = pictures[0].top - 100;
+        const double starMoved = star.top - pictures[0].top - 325;
+        if (c.moved)
+            EXPECT_GT(starMoved, 0.5);
+        else
+            EXPECT_NEAR(starMoved, 0, 0.5);
+
+        double paperHeight = 0;
+        int addressWords = 0;
+        for (const Box& word : WordBoxes(pdf_, &paperHeight)) {
+            SCOPED_TRACE(word.word);
+            if (word.word == links::kMakerWebsite) {
+                ++addressWords;
+                // Below the star, as far from it as ever.
+                if (!addressGap) addressGap = word.top - star.bottom;
+                EXPECT_NEAR(word.top - star.bottom, *addressGap, 0.5);
+                EXPECT_GT(*addressGap, 0);
+            } else {
+                EXPECT_LE(word.bottom, star.top + 0.5);
+            }
+            EXPECT_LE(word.bottom, paperHeight - margin);
+        }
+        EXPECT_EQ(addressWords, 1);
+        EXPECT_LE(star.bottom, paperHeight - margin);
     }
 }
 
@@ -332,6 +452,30 @@ TEST_F(PrintTest, APageRangePrintsItsPagesAsTheyStandInTheWholePrintout) {
             EXPECT_EQ(Contains(PageText(pdf_), "Page: " + std::to_string(c.page)), footer);
             EXPECT_EQ(PicturePages(pdf_), c.page == 1 ? std::vector<int>{1} : std::vector<int>{});
         }
+    }
+}
+
+// A range that starts after the last page prints nothing and says nothing, as an
+// empty range in the print dialog would.
+TEST_F(PrintTest, ARangeAfterTheLastPagePrintsNothing) {
+    std::string missed;
+    for (int k = 1; k <= 7; ++k)
+        missed += Miss(k, 3);
+    auto results = Results(0, 7, missed);
+    Answer();
+    fw::testing::Click(results->PushButton1());
+    ASSERT_EQ(PageCount(pdf_), 2);
+
+    const std::vector<std::array<int, 2>> ranges = {{3, 3}, {3, 9999}, {5, 6}};
+    for (const auto& [first, last] : ranges) {
+        SCOPED_TRACE("pages " + std::to_string(first) + " to " + std::to_string(last));
+        fs::remove(pdf_);
+        Answer(true, true, first, last);
+        fw::testing::Click(results->PushButton1());
+        EXPECT_EQ(fw::testing::PrintDialogsShown(), (Dialogs{"page setup", "printer"}));
+        EXPECT_FALSE(fs::exists(pdf_));
+        EXPECT_TRUE(fw::testing::MessageBoxes().empty());
+        EXPECT_FALSE(results->EditField3().Enabled());
     }
 }
 
