@@ -2,10 +2,24 @@
 #include "framework/application.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
 
 #include "framework/internal.h"
 #include "framework/menu.h"
 #include "framework/runtime.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QUORVANE_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUORVANE_LEAK_CHECK 1
+#endif
+#endif
+#ifdef QUORVANE_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace fw {
 namespace {
@@ -97,6 +111,18 @@ int Run(int argc, char** argv, const std::function<void()>& startup) {
         internal::ForgetAppObject();
     }
     return code;
+}
+
+void ExitProcess(int status) {
+    std::cout.flush();
+    std::cerr.flush();
+    std::clog.flush();
+    std::fflush(nullptr);
+#ifdef QUORVANE_LEAK_CHECK
+    // Ends the process with LeakSanitizer's exit code if anything leaked.
+    __lsan_do_leak_check();
+#endif
+    std::_Exit(status);
 }
 
 }  // namespace fw

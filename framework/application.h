@@ -44,6 +44,14 @@ Application* AppObject();
 // shown in a message box, and the program goes on.
 int Run(int argc, char** argv, const std::function<void()>& startup);
 
+// Ends the process with that status, for the end of main once the program has
+// released what it holds (windows, players, the application object, its caches).
+// Flushes the standard streams and every C stream, then leaves without running
+// the static destructors of the libraries: their threads, the sound server
+// client's among them, may still be at work, and would race that teardown. In a
+// build with AddressSanitizer, the leak check runs first, as it would at exit.
+[[noreturn]] void ExitProcess(int status);
+
 // Brings the menus up to date: items with AutoEnable are enabled and all others
 // disabled, then the application's and the front window's EnableMenuItems events
 // run. Done before a menu shows and before a shortcut is carried out.

@@ -1,10 +1,13 @@
 // Files and folders: the resource folder and the files in it.
 #include "framework/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "framework/application.h"
 #include "framework/internal.h"
@@ -32,14 +35,9 @@ std::shared_ptr<FolderItem> FolderItem::Parent() const {
 }
 
 std::shared_ptr<TextInputStream> FolderItem::OpenAsTextFile() const {
-    std::error_code ec;
-    if (!fs::is_regular_file(fs::path(path_), ec)) return nullptr;
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) return nullptr;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return nullptr;
-    return std::make_shared<TextInputStream>(content.str());
+    auto content = internal::ReadRegularFile(path_);
+    if (!content) return nullptr;
+    return std::make_shared<TextInputStream>(std::move(*content));
 }
 
 std::string TextInputStream::ReadAll() {
@@ -78,4 +76,33 @@ std::shared_ptr<FolderItem> Application::ExecutableFile() {
     return std::make_shared<FolderItem>(path);
 }
 
+namespace internal {
+
+std::optional<std::string> ReadRegularFile(const std::string& path) {
+    // Opened without waiting, as a named pipe would wait for a writer; then the
+    // opened file itself is checked, whatever the path names by now.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> content;
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        content.emplace();
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n > 0) {
+                content->append(buffer, static_cast<std::size_t>(n));
+            } else if (n == 0) {
+                break;
+            } else if (errno != EINTR) {
+                content.reset();
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    return content;
+}
+
+}  // namespace internal
 }  // namespace fw

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace fw {
@@ -52,4 +53,12 @@ class TextInputStream {
 // beside the executable's bin folder. Empty when there is none.
 std::shared_ptr<FolderItem> GetApplicationBundleResources();
 
+namespace internal {
+
+// The whole content of a regular file, for the framework's loaders; nothing when
+// the path is missing, unreadable or not a regular file (a folder, a named pipe, a
+// device). Never waits for a writer.
+std::optional<std::string> ReadRegularFile(const std::string& path);
+
+}  // namespace internal
 }  // namespace fw

@@ -129,7 +129,7 @@ void ApplyText(Control& control);
 void ReleaseSoundPlayers();
 // Whether the desktop's audio output has a device.
 bool AudioDeviceExists();
-// Whether the sound's audio-output player has loaded its file and started playing.
+// Whether the player of the sound's latest play has started playing on the audio output.
 bool PlayedOnDevice(const Sound& sound);
 
 // ---- What tests record and set ----------------------------------------------

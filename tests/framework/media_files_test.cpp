@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdint>
@@ -68,13 +69,16 @@ TEST_F(FilesTest, SoundLengthComesFromItsSampleFormat) {
 TEST_F(FilesTest, MissingOrForeignFilesOpenAsNothing) {
     const std::string text = Write("notes.txt", "just text");
     const std::string truncated = Write("cut.wav", WavBytes(100).substr(0, 20));
+    // A named pipe that nobody writes to: opening it to read would wait for ever.
+    const std::string pipe = (dir_ / "pipe").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     for (const std::string& path :
-         {text, truncated, (dir_ / "missing.wav").string(), dir_.string()})
+         {text, truncated, (dir_ / "missing.wav").string(), dir_.string(), pipe})
         EXPECT_FALSE(fw::FolderItem(path).OpenAsSound()) << path;
-    for (const std::string& path : {text, (dir_ / "missing.bmp").string(), dir_.string()})
+    for (const std::string& path : {text, (dir_ / "missing.bmp").string(), dir_.string(), pipe})
         EXPECT_FALSE(fw::FolderItem(path).OpenAsPicture()) << path;
-    EXPECT_FALSE(fw::FolderItem((dir_ / "missing.txt").string()).OpenAsTextFile());
-    EXPECT_FALSE(fw::FolderItem(dir_.string()).OpenAsTextFile());
+    for (const std::string& path : {(dir_ / "missing.txt").string(), dir_.string(), pipe})
+        EXPECT_FALSE(fw::FolderItem(path).OpenAsTextFile()) << path;
 }
 
 TEST_F(FilesTest, TextFileIsReadWholeAsUtf8) {

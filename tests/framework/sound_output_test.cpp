@@ -100,6 +100,7 @@ TEST_P(SoundOutput, WellFormedFilesOfEveryAcceptedLayoutPlay) {
     const Layout layouts[] = {
         {"stereo 16-bit at 44100", 2, 44100, 16, ""},
         {"mono 32-bit at 192000", 1, 192000, 32, ""},
+        {"stereo 24-bit at 48000", 2, 48000, 24, ""},
         {"mono 8-bit at 8000, a chunk after the data", 1, 8000, 8,
          std::string("LIST\4\0\0\0abcd", 12)},
     };
