@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QMediaDevices>
-#include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -21,15 +21,17 @@ namespace fw {
 
 using Clock = std::chrono::steady_clock;
 
+class SoundStream;
+
 struct Sound::Impl {
     int durationMs = 0;
     Clock::time_point playingUntil{};
     QAudioFormat format;
     QByteArray samples;  // the whole sample frames of the data chunk, in `format`
-    // The player of the latest play, until it is done. Every play has a fresh one
-    // that plays the samples once.
+    // The sound's own stream on the audio output, from its first play on. It
+    // plays silence between plays and is never stopped while the program runs.
     QPointer<QAudioSink> player;
-    bool playedOnDevice = false;  // that player has started playing
+    QPointer<SoundStream> stream;  // what the player plays
 };
 
 struct Picture::Impl {
@@ -44,6 +46,12 @@ std::uint32_t LittleEndian(const unsigned char* p, int bytes) {
         v = (v << 8) | p[i];
     return v;
 }
+
+// How much a sound's stream holds ahead of the device: the most by which a play
+// comes late.
+constexpr qint64 kOutputBufferUs = 100'000;
+// How much of a sound, or of the silence between plays, one read hands over.
+constexpr qint64 kChunkUs = 20'000;
 
 // A sound file that the audio output can play safely: its playing time and its
 // samples.
@@ -133,29 +141,52 @@ void StopAndFree(QAudioSink* player) {
     player->stop();
     delete player;
 }
-// The same from the event loop, as freeing it runs those events, and any others,
-// there and then.
-void StopAndFreeLater(QAudioSink* player) {
-    if (!player) return;
-    player->stop();
-    player->deleteLater();
-}
-
-// Frees a player once it has played all its samples. It turns idle when it has
-// handed the last of them to the device, which then still plays what its buffer
-// holds.
-void FreeWhenPlayed(QAudioSink* player, const QBuffer* samples) {
-    QObject::connect(
-        player, &QAudioSink::stateChanged, player, [player, samples](QAudio::State state) {
-            if (state != QAudio::IdleState || !samples->atEnd()) return;
-            const qint64 heldUs =
-                player->format().durationForBytes(static_cast<qint32>(player->bufferSize()));
-            QTimer::singleShot(static_cast<int>(heldUs / 1000) + 1000, player,
-                               [player] { StopAndFreeLater(player); });
-        });
-}
 
 }  // namespace
+
+// What a sound's player reads: the sound's samples from the start after each
+// play, silence otherwise. A stream on a sound server is opened once and then
+// fed for good: opening a fresh stream for every play, or stopping and starting
+// one, leaves plays that come in quick succession unheard.
+class SoundStream : public QIODevice {
+  public:
+    SoundStream(const QByteArray& samples, char silence, qint64 chunk, QObject* parent)
+        : QIODevice(parent), samples_(samples), silence_(silence), chunk_(chunk) {
+        open(QIODevice::ReadOnly);
+    }
+    void Restart() {
+        position_ = 0;
+        started_ = false;
+    }
+    // Whether the latest play's first samples have gone to the audio output.
+    bool Started() const { return started_; }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return (1 << 20) + QIODevice::bytesAvailable(); }
+
+  protected:
+    // At most a chunk a read: the player queues all it reads, so a large read
+    // would put a play far behind its Play.
+    qint64 readData(char* data, qint64 maxSize) override {
+        maxSize = std::min(maxSize, chunk_);
+        const qint64 left = samples_.size() - position_;
+        const qint64 n = std::clamp<qint64>(left, 0, maxSize);
+        if (n > 0) {
+            std::memcpy(data, samples_.constData() + position_, static_cast<std::size_t>(n));
+            position_ += n;
+            started_ = true;
+        }
+        std::memset(data + n, silence_, static_cast<std::size_t>(maxSize - n));
+        return maxSize;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+  private:
+    QByteArray samples_;
+    char silence_;
+    qint64 chunk_;
+    qint64 position_ = 0;
+    bool started_ = false;
+};
 
 Sound::Sound(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
@@ -165,20 +196,17 @@ Sound::~Sound() {
 
 void Sound::Play() {
     if (HasAudioOutput()) {
-        StopAndFreeLater(impl_->player);  // the same sound played again starts afresh
-        impl_->playedOnDevice = false;
-        auto* player = new QAudioSink(QMediaDevices::defaultAudioOutput(), impl_->format,
-                                      QCoreApplication::instance());
-        auto* samples = new QBuffer(player);
-        samples->setData(impl_->samples);
-        samples->open(QIODevice::ReadOnly);
-        impl_->player = player;
-        Impl* impl = impl_.get();
-        QObject::connect(player, &QAudioSink::stateChanged, player, [impl](QAudio::State state) {
-            if (state == QAudio::ActiveState) impl->playedOnDevice = true;
-        });
-        FreeWhenPlayed(player, samples);
-        player->start(samples);
+        if (!impl_->player) {
+            const char silence =
+                impl_->format.sampleFormat() == QAudioFormat::UInt8 ? '\x80' : '\0';
+            impl_->player = new QAudioSink(QMediaDevices::defaultAudioOutput(), impl_->format,
+                                           QCoreApplication::instance());
+            impl_->stream = new SoundStream(
+                impl_->samples, silence, impl_->format.bytesForDuration(kChunkUs), impl_->player);
+            impl_->player->setBufferSize(impl_->format.bytesForDuration(kOutputBufferUs));
+            impl_->player->start(impl_->stream);
+        }
+        impl_->stream->Restart();  // the same sound played again starts afresh
     }
     impl_->playingUntil = Clock::now() + std::chrono::milliseconds(impl_->durationMs);
 }
@@ -236,12 +264,13 @@ bool AudioDeviceExists() {
 }
 
 bool PlayedOnDevice(const Sound& sound) {
-    return sound.impl().playedOnDevice;
+    const Sound::Impl& impl = sound.impl();
+    return impl.player && impl.stream && impl.stream->Started() &&
+           impl.player->state() == QAudio::ActiveState;
 }
 
 void ReleaseSoundPlayers() {
-    // Every player is a child of the application: those of the sounds' latest
-    // plays and those stopped and not yet freed.
+    // Every player is a child of the application.
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) return;
     QList<QPointer<QAudioSink>> players;
