@@ -129,7 +129,7 @@ void ApplyText(Control& control);
 void ReleaseSoundPlayers();
 // Whether the desktop's audio output has a device.
 bool AudioDeviceExists();
-// Whether the player of the sound's latest play has started playing on the audio output.
+// Whether a play of the sound has gone to the audio output's player.
 bool PlayedOnDevice(const Sound& sound);
 
 // ---- What tests record and set ----------------------------------------------

@@ -154,11 +154,8 @@ class SoundStream : public QIODevice {
         : QIODevice(parent), samples_(samples), silence_(silence), chunk_(chunk) {
         open(QIODevice::ReadOnly);
     }
-    void Restart() {
-        position_ = 0;
-        started_ = false;
-    }
-    // Whether the latest play's first samples have gone to the audio output.
+    void Restart() { position_ = 0; }
+    // Whether the samples of a play have gone to the audio output.
     bool Started() const { return started_; }
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override { return (1 << 20) + QIODevice::bytesAvailable(); }

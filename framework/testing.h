@@ -73,7 +73,7 @@ const std::vector<std::string>& PrintDialogsShown();
 void UseAudioOutput(bool on);
 // Whether the desktop's audio output has a device to play on (a sound server).
 bool AudioOutputAvailable();
-// Whether the player of the sound's latest play on the audio output has started.
+// Whether a play of the sound has gone to the audio output's player.
 bool PlayedOnAudioOutput(const Sound& sound);
 
 // Simulated user input, delivered as real mouse and key events. A window takes
