@@ -108,7 +108,8 @@ TEST_F(SoundServerRound, RoundWithTheProgramSoundsEndsInTheResults) {
                   {"WrongAnswer", WrongAnswer()}};
     for (const auto& p : played) {
         ASSERT_TRUE(p.sound) << p.name;
-        EXPECT_TRUE(t::PlayedOnAudioOutput(*p.sound)) << p.name;
+        // The sound server takes a play's samples in its own time.
+        EXPECT_TRUE(t::WaitUntil([&] { return t::PlayedOnAudioOutput(*p.sound); }, 5000)) << p.name;
     }
     EXPECT_LT(QuitAndRelease(), kStepLimit);
     EXPECT_EQ(t::UnhandledExceptionCount(), 0) << t::LastUnhandledException();
