@@ -31,10 +31,6 @@ for run in $(seq "$count"); do
         fail "run $run: the program did not connect to the sound server"
     # Keys go to the window under the pointer: there is no window manager.
     xdotool mousemove --window "$(window_titled "Quorvane")" 100 100 key ctrl+q
-    wait_for 20 ended || fail "run $run: the program did not end within 20 s of Ctrl+Q"
-    status=0
-    wait "$app" || status=$?
-    app=""
-    [ "$status" -eq 0 ] || fail "run $run of $count: the program ended with status $status"
+    expect_clean_end "Ctrl+Q" "run $run of $count: "
 done
 echo "PASS: $count runs on display $DISPLAY, each ended by Ctrl+Q with status 0"

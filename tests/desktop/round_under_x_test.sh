@@ -52,9 +52,5 @@ height=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
 xdotool mousemove --window "$popup" $((width / 2)) $((height * 3 / 4)) click 1
 
 # The program ends, with status 0, within a time limit.
-wait_for 20 ended || fail "the program did not end within 20 s of File > Quit"
-status=0
-wait "$app" || status=$?
-app=""
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+expect_clean_end "File > Quit"
 echo "PASS: a round of five questions on display $DISPLAY, ended by File > Quit"

@@ -54,9 +54,5 @@ while read -r length; do
 done <<<"$bursts"
 
 xdotool key ctrl+q
-wait_for 20 ended || fail "the program did not end within 20 s of Ctrl+Q"
-status=0
-wait "$app" || status=$?
-app=""
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+expect_clean_end "Ctrl+Q"
 echo "PASS: $clicks of $clicks beeps heard whole on display $DISPLAY"

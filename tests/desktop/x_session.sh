@@ -100,3 +100,13 @@ ended() {
     state=$(awk '{print $3}' "/proc/$app/stat" 2>/dev/null) || return 0
     [ -z "$state" ] || [ "$state" = Z ]
 }
+
+# Expects the program to end within 20 s of what $1 names, with status 0; $2, when
+# given, goes before the failure message.
+expect_clean_end() {
+    wait_for 20 ended || fail "${2:-}the program did not end within 20 s of $1"
+    local status=0
+    wait "$app" || status=$?
+    app=""
+    [ "$status" -eq 0 ] || fail "${2:-}the program ended with status $status"
+}
