@@ -6,13 +6,16 @@
 #include <QDialog>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPageSetupDialog>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStringList>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -64,6 +67,7 @@ struct PrintPage {
     std::string fontName;
     int textSize = kDefaultTextSize;
     QColor color = Qt::black;
+    double scale = 1;  // points to a unit of the surface
     bool started = false;
 
     ~PrintPage() {
@@ -76,12 +80,15 @@ struct PrintPage {
     bool Start() {
         if (!started) {
             started = true;
-            if (painter.begin(printer.get())) {
-                const double scale = printer->resolution() / 72.0;
-                painter.scale(scale, scale);
-            }
+            if (painter.begin(printer.get())) ApplyScale();
         }
         return painter.isActive();
+    }
+
+    // Makes a unit of the surface `scale` points on the printer.
+    void ApplyScale() {
+        const double factor = printer->resolution() / 72.0 * scale;
+        painter.setWorldTransform(QTransform::fromScale(factor, factor));
     }
 };
 
@@ -111,6 +118,17 @@ QStringList DrawnLines(const std::string& text, const PrintPage& page, int wrapW
     for (const QString& line : SplitLines(text))
         lines.append(WrappedLine(line, page, wrapWidth));
     return lines;
+}
+
+QPageSize::PageSizeId PageSizeId(testing::Paper paper) {
+    switch (paper) {
+        case testing::Paper::A4:
+            return QPageSize::A4;
+        case testing::Paper::A5:
+            return QPageSize::A5;
+        default:
+            return QPageSize::Letter;
+    }
 }
 
 }  // namespace
@@ -146,16 +164,22 @@ Graphics::~Graphics() {
 }
 
 int Graphics::Width() const {
-    return static_cast<int>(std::floor(impl_->paintRect.width()));
+    return static_cast<int>(std::floor(impl_->paintRect.width() / impl_->page->scale));
 }
 int Graphics::Height() const {
-    return static_cast<int>(std::floor(impl_->paintRect.height()));
+    return static_cast<int>(std::floor(impl_->paintRect.height() / impl_->page->scale));
 }
 int Graphics::FirstPage() const {
     return impl_->firstPage;
 }
 int Graphics::LastPage() const {
     return impl_->lastPage;
+}
+
+void Graphics::SetScale(double scale) {
+    PrintPage& page = *impl_->page;
+    page.scale = scale;
+    if (page.painter.isActive()) page.ApplyScale();
 }
 
 void Graphics::NextPage() {
@@ -227,6 +251,10 @@ std::shared_ptr<Graphics> OpenPrinterDialog(PrinterSetup* setup) {
         if (!answers.acceptPrinter) return nullptr;
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(internal::ToQ(answers.pdfPath));
+        if (answers.paper != testing::Paper::Unchosen)
+            printer->setPageSize(QPageSize(PageSizeId(answers.paper)));
+        printer->setPageOrientation(answers.landscape ? QPageLayout::Landscape
+                                                      : QPageLayout::Portrait);
         impl->firstPage = answers.firstPage;
         impl->lastPage = answers.lastPage;
     } else {
@@ -322,6 +350,13 @@ std::shared_ptr<StyledTextPrinter> TextArea::styledTextPrinter(Graphics& g, int 
             impl->lines.push_back({layout.get(), i, layout->lineAt(i).height()});
         impl->paragraphs.push_back(std::move(layout));
     }
+    // Blank lines at the end draw nothing: they get no block, and so begin no page.
+    const auto blank = [](const StyledTextPrinter::Impl::Line& line) {
+        const QTextLine drawn = line.layout->lineAt(line.index);
+        return line.layout->text().mid(drawn.textStart(), drawn.textLength()).trimmed().isEmpty();
+    };
+    while (!impl->lines.empty() && blank(impl->lines.back()))
+        impl->lines.pop_back();
     return std::make_shared<StyledTextPrinter>(std::move(impl));
 }
 

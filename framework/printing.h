@@ -34,6 +34,11 @@ class Graphics {
     ~Graphics();
     int Width() const;
     int Height() const;
+    // From now on a unit of the surface is `scale` points (above 0; 1 to begin
+    // with): Width and Height, positions, text sizes, pictures and the blocks of a
+    // StyledTextPrinter are all in these units, so that at a scale below 1 a
+    // layout made for a larger page draws whole, alike but smaller.
+    void SetScale(double scale);
     int FirstPage() const;  // the page range chosen in the printer dialog
     int LastPage() const;
     void NextPage();
@@ -75,7 +80,7 @@ class StyledTextPrinter {
     // Moves past, without drawing, the part of the text that DrawBlock would draw
     // into a block of that height.
     void SkipBlock(int height);
-    // True once the whole text is drawn.
+    // True once the whole text is drawn; blank lines at its end count as drawn.
     bool Eof() const;
 
     struct Impl;

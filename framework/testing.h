@@ -55,13 +55,17 @@ int UnhandledExceptionCount();
 bool AutoWaitCursorEnabled();
 
 // Print dialogs: whether each is confirmed, the PDF file that stands in for the
-// printer, and the page range chosen in the printer dialog.
+// printer, and the page range, paper and orientation chosen in the printer dialog
+// (Paper::Unchosen leaves the printer's own paper).
+enum class Paper { Unchosen, Letter, A4, A5 };
 struct PrintAnswers {
     bool acceptPageSetup = true;
     bool acceptPrinter = true;
     std::string pdfPath;
     int firstPage = 1;
     int lastPage = 9999;
+    Paper paper = Paper::Unchosen;
+    bool landscape = false;
 };
 void AnswerPrintDialogs(const PrintAnswers& answers);
 // The dialogs shown so far: "page setup" and "printer", in order.

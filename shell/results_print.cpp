@@ -7,6 +7,7 @@
 
 #include "core/resources.h"
 #include "core/round_state.h"
+#include "framework/media.h"
 #include "framework/printing.h"
 #include "framework/runtime.h"
 #include "framework/text.h"
@@ -16,12 +17,40 @@
 
 namespace {
 
-// Where the award sheet puts its parts, in points from the top of the page's
-// printable area: the baseline of the header's first line, the top of the star and
-// the baseline of the maker's address.
+// Where the printouts put their parts, in points from the top-left corner of the
+// page's printable area: the left edge of the award sheet's parts and the top of
+// the logo, which stands there on the report too; on the award sheet, the baseline
+// of the header's first line, the top of the star and the baseline of the maker's
+// address.
+constexpr int kLeft = 50;
+constexpr int kLogoTop = 100;
 constexpr int kHeaderBaseline = 250;
 constexpr int kStarTop = 425;
 constexpr int kWebsiteBaseline = 715;
+
+// How far a layout of fixed parts reaches, in points from the top-left corner of
+// the page's printable area.
+struct Extent {
+    int right = 0;
+    int bottom = 0;
+
+    void Add(const std::shared_ptr<fw::Picture>& picture, int left, int top) {
+        if (!picture) return;
+        right = std::max(right, left + picture->Width());
+        bottom = std::max(bottom, top + picture->Height());
+    }
+
+    // The one scale, for width and height alike, at which the layout lies whole
+    // within the page: 1 where it fits as it is.
+    double FitScale(const fw::Graphics& page) const {
+        double scale = 1;
+        if (right > page.Width())
+            scale = std::min(scale, static_cast<double>(page.Width()) / right);
+        if (bottom > page.Height())
+            scale = std::min(scale, static_cast<double>(page.Height()) / bottom);
+        return scale;
+    }
+};
 
 // The name shortened to its first `length` bytes (less any that would split a
 // character, and the blanks at the cut), with an ellipsis to show the cut.
@@ -52,22 +81,32 @@ void wResults::PushButton1_Action() {
     std::string text = name + belowName;
 
     if (mPerfectRound()) {
-        // The award sheet: one page, no page setup.
+        // The award sheet: one page, no page setup; a page range that leaves out
+        // page 1 prints nothing.
         std::shared_ptr<fw::Graphics> page = fw::OpenPrinterDialog();
-        if (!page) return;
-        page->DrawPicture(quorvaneLogo(), 50, 100);
+        if (!page || page->FirstPage() > 1) return;
+        const std::shared_ptr<fw::Picture> logo = quorvaneLogo();
+        const std::shared_ptr<fw::Picture> star = pAwardStarPrint();
         page->SetForeColor(0x000000);
         page->SetTextFont("Geneva");
         page->SetTextSize(10);
-        const int room = std::max(
-            0, page->Height() - page->StringBottom(links::kMakerWebsite, kWebsiteBaseline));
+        const int websiteBottom = page->StringBottom(links::kMakerWebsite, kWebsiteBaseline);
+        // A page too small for the sheet's fixed parts, where they stand unmoved,
+        // takes all of the sheet drawn smaller: the layout below is in the sheet's
+        // own units, in which the page is as large as it takes.
+        Extent sheet{.bottom = websiteBottom};
+        sheet.Add(logo, kLeft, kLogoTop);
+        sheet.Add(star, kLeft, kStarTop);
+        page->SetScale(sheet.FitScale(*page));
+        page->DrawPicture(logo, kLeft, kLogoTop);
+        const int room = std::max(0, page->Height() - websiteBottom);
         page->SetTextSize(18);
         // The header wraps within the page, as far in from the right edge as from
         // the left, so that a long name is printed whole. A header that reaches
         // below the top of the star moves the star and the maker's address down
         // with it, as far as the page has room; a name too long even for that is
         // shortened to what fits.
-        const int wrapWidth = page->Width() - 100;
+        const int wrapWidth = page->Width() - 2 * kLeft;
         auto bottom = [&](const std::string& header) {
             return page->StringBottom(header, kHeaderBaseline, wrapWidth);
         };
@@ -83,10 +122,10 @@ void wResults::PushButton1_Action() {
             text = ShortenedName(name, fits) + belowName;
         }
         const int shift = std::max(0, bottom(text) - kStarTop);
-        page->DrawString(text, 50, kHeaderBaseline, wrapWidth);
-        page->DrawPicture(pAwardStarPrint(), 50, kStarTop + shift);
+        page->DrawString(text, kLeft, kHeaderBaseline, wrapWidth);
+        page->DrawPicture(star, kLeft, kStarTop + shift);
         page->SetTextSize(10);
-        page->DrawString(links::kMakerWebsite, 50, kWebsiteBaseline + shift);
+        page->DrawString(links::kMakerWebsite, kLeft, kWebsiteBaseline + shift);
     } else {
         // The report, through the hidden print buffer.
         editFieldExtras& buffer = EditField3();
@@ -121,7 +160,15 @@ void editFieldExtras::print(bool pageNumbers) {
         }
         if (started) g->NextPage();
         started = true;
-        if (n == 1) g->DrawPicture(quorvaneLogo(), 50, 100);
+        if (n == 1) {
+            // The logo alone is drawn smaller where the page is too narrow for it.
+            const std::shared_ptr<fw::Picture> logo = quorvaneLogo();
+            Extent extent;
+            extent.Add(logo, kLeft, kLogoTop);
+            g->SetScale(extent.FitScale(*g));
+            g->DrawPicture(logo, kLeft, kLogoTop);
+            g->SetScale(1);
+        }
         text->DrawBlock(65, top, height);
         if (pageNumbers) {
             g->SetTextFont("Geneva");

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/media.h"
 #include "shell/links.h"
 #include "shell_fixture.h"
 #include "tests/support/temp_folder.h"
@@ -114,18 +115,24 @@ struct Box {
     double top = 0;
     double bottom = 0;
     std::string word;  // for a word, the word
+    double left = 0;
+    double right = 0;
 };
 
-// The words of the first page, and the paper's height.
-std::vector<Box> WordBoxes(const fs::path& pdf, double* paperHeight) {
+// The words of the first page, and the paper's height (and width).
+std::vector<Box> WordBoxes(const fs::path& pdf, double* paperHeight, double* paperWidth = nullptr) {
     std::vector<Box> words;
     std::istringstream boxes(Run("pdftotext -f 1 -l 1 -bbox '" + pdf.string() + "' -"));
     for (std::string line; std::getline(boxes, line);) {
-        if (Contains(line, "<page ")) *paperHeight = Attribute(line, "height");
+        if (Contains(line, "<page ")) {
+            *paperHeight = Attribute(line, "height");
+            if (paperWidth) *paperWidth = Attribute(line, "width");
+        }
         if (!Contains(line, "<word ")) continue;
         const std::size_t start = line.find('>') + 1;
         words.push_back({Attribute(line, "yMin"), Attribute(line, "yMax"),
-                         line.substr(start, line.find("</word>") - start)});
+                         line.substr(start, line.find("</word>") - start), Attribute(line, "xMin"),
+                         Attribute(line, "xMax")});
     }
     return words;
 }
@@ -142,9 +149,71 @@ std::vector<Box> PictureBoxes(const fs::path& pdf, const fs::path& folder) {
     for (std::string line; std::getline(xml, line);) {
         if (!Contains(line, "<image ")) continue;
         const double top = Attribute(line, "top") / kZoom;
-        pictures.push_back({top, top + Attribute(line, "height") / kZoom, ""});
+        const double left = Attribute(line, "left") / kZoom;
+        pictures.push_back({top, top + Attribute(line, "height") / kZoom, "", left,
+                            left + Attribute(line, "width") / kZoom});
     }
     return pictures;
+}
+
+// The printable area of the first page, in points from the paper's top-left corner.
+struct Area {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+
+// Whether a box lies within the area, to half a point.
+bool Within(const Box& box, const Area& area) {
+    return box.left >= area.left - 0.5 && box.top >= area.top - 0.5 &&
+           box.right <= area.right + 0.5 && box.bottom <= area.bottom + 0.5;
+}
+
+// A paper chosen in the printer dialog, and whether a printout fits on it as it is.
+struct PaperCase {
+    const char* what;
+    fw::testing::Paper paper;
+    bool landscape;
+    bool fits;
+};
+
+// The first page of a printout whose first picture is the logo, drawn at 50, 100
+// from the printable area's top-left corner: its pictures and words, the scale of
+// the logo, and the printable area that the logo shows on paper whose margins are
+// alike.
+struct LogoPage {
+    std::vector<Box> pictures;
+    std::vector<Box> words;
+    double scale = 0;
+    Area area;
+};
+LogoPage ReadLogoPage(const fs::path& pdf, const fs::path& folder) {
+    LogoPage page;
+    double paperWidth = 0, paperHeight = 0;
+    page.words = WordBoxes(pdf, &paperHeight, &paperWidth);
+    page.pictures = PictureBoxes(pdf, folder);
+    if (page.pictures.empty()) return page;
+    const Box& logo = page.pictures[0];
+    page.scale = (logo.right - logo.left) / quorvaneLogo()->Width();
+    const double margin = logo.left - 50 * page.scale;
+    page.area = {margin, margin, paperWidth - margin, paperHeight - margin};
+    return page;
+}
+
+// The logo at its own size where the printout fits the paper, and smaller where
+// it does not, its shape and place kept, within the printable area.
+void ExpectLogo(const LogoPage& page, bool fits) {
+    ASSERT_FALSE(page.pictures.empty());
+    const Box& logo = page.pictures[0];
+    if (fits) {
+        EXPECT_NEAR(page.scale, 1, 0.002);
+    } else {
+        EXPECT_LT(page.scale, 0.95);
+    }
+    EXPECT_NEAR(logo.bottom - logo.top, quorvaneLogo()->Height() * page.scale, 0.5);
+    EXPECT_NEAR(logo.top - 100 * page.scale, page.area.top, 0.5);
+    EXPECT_TRUE(Within(logo, page.area));
 }
 
 // A missed problem as the quiz logs it: text, blank, guidance word, two CRs.
@@ -181,12 +250,15 @@ class PrintTest : public ShellTest {
         return wResults::Instance();
     }
 
-    void Answer(bool pageSetup = true, bool printer = true, int first = 1, int last = 9999) {
+    void Answer(bool pageSetup = true, bool printer = true, int first = 1, int last = 9999,
+                fw::testing::Paper paper = fw::testing::Paper::Unchosen, bool landscape = false) {
         fw::testing::AnswerPrintDialogs({.acceptPageSetup = pageSetup,
                                          .acceptPrinter = printer,
                                          .pdfPath = pdf_.string(),
                                          .firstPage = first,
-                                         .lastPage = last});
+                                         .lastPage = last,
+                                         .paper = paper,
+                                         .landscape = landscape});
     }
 
     fs::path folder_;
@@ -321,6 +393,94 @@ TEST_F(PrintTest, NothingOnTheAwardSheetLiesUnderTheStarOrOffThePage) {
         }
         EXPECT_EQ(addressWords, 1);
         EXPECT_LE(star.bottom, paperHeight - margin);
+    }
+}
+
+// On paper too small for the award sheet, in width or in height, all of the sheet
+// is drawn smaller by one factor, as large as the printable area allows; where it
+// fits, it stands where it always has. A long name is wrapped and shortened on
+// either.
+TEST_F(PrintTest, TheAwardSheetIsDrawnWholeOnEveryPaper) {
+    using fw::testing::Paper;
+    const std::vector<PaperCase> papers = {
+        {"Letter", Paper::Letter, false, true},
+        {"A4", Paper::A4, false, true},
+        {"A5", Paper::A5, false, false},
+        {"A4 landscape", Paper::A4, true, false},
+        {"Letter landscape", Paper::Letter, true, false},
+    };
+    std::string longName;
+    while (longName.size() < 600)
+        longName += "Featherstonehaugh ";
+    const double starSize = pAwardStarPrint()->Width();
+    ASSERT_EQ(pAwardStarPrint()->Height(), starSize);
+    for (const PaperCase& paper : papers) {
+        for (const std::string& name : {std::string("Jordan Lee"), longName}) {
+            SCOPED_TRACE(std::string(paper.what) + ", " + name.substr(0, 20));
+            fw::testing::Reset();
+            auto results = Results(5, 5, "");
+            results->EditField1().SetText(name);
+            Answer(true, true, 1, 9999, paper.paper, paper.landscape);
+            fw::testing::Click(results->PushButton1());
+
+            ASSERT_EQ(PageCount(pdf_), 1);
+            const LogoPage page = ReadLogoPage(pdf_, folder_);
+            ASSERT_EQ(page.pictures.size(), 2u);
+            ExpectLogo(page, paper.fits);
+            // The star at the logo's scale, in its place at that scale.
+            const Box& logo = page.pictures[0];
+            const Box& star = page.pictures[1];
+            EXPECT_NEAR(star.right - star.left, starSize * page.scale, 0.5);
+            EXPECT_NEAR(star.bottom - star.top, starSize * page.scale, 0.5);
+            EXPECT_NEAR(star.left, logo.left, 0.5);
+            if (name.size() < 20) {
+                EXPECT_NEAR(star.top - logo.top, 325 * page.scale, 0.5);
+            }
+            EXPECT_TRUE(Within(star, page.area));
+
+            int addressWords = 0;
+            double lowest = 0;
+            for (const Box& word : page.words) {
+                SCOPED_TRACE(word.word);
+                EXPECT_TRUE(Within(word, page.area));
+                if (word.word == links::kMakerWebsite) {
+                    ++addressWords;
+                    EXPECT_GT(word.top, star.bottom);
+                } else {
+                    EXPECT_LE(word.bottom, star.top + 0.5);
+                }
+                lowest = std::max(lowest, word.bottom);
+            }
+            EXPECT_EQ(addressWords, 1);
+            // Drawn smaller only as far as it takes: it reaches the printable
+            // area's right edge or its foot.
+            if (!paper.fits) {
+                EXPECT_LT(std::min(page.area.right - logo.right, page.area.bottom - lowest), 2.0);
+            }
+        }
+    }
+}
+
+// The award sheet is page 1: a range without it prints nothing and says nothing.
+TEST_F(PrintTest, TheAwardSheetPrintsOnlyInARangeThatHoldsItsPage) {
+    struct Case {
+        int first;
+        int last;
+        bool prints;
+    };
+    const std::vector<Case> cases = {{1, 1, true}, {1, 3, true}, {2, 2, false}, {2, 9999, false}};
+    auto results = Results(5, 5, "");
+    for (const Case& c : cases) {
+        SCOPED_TRACE("pages " + std::to_string(c.first) + " to " + std::to_string(c.last));
+        fs::remove(pdf_);
+        Answer(true, true, c.first, c.last);
+        fw::testing::Click(results->PushButton1());
+        EXPECT_EQ(fw::testing::PrintDialogsShown(), Dialogs{"printer"});
+        EXPECT_EQ(fs::exists(pdf_), c.prints);
+        if (c.prints) {
+            EXPECT_EQ(PageCount(pdf_), 1);
+        }
+        EXPECT_TRUE(fw::testing::MessageBoxes().empty());
     }
 }
 
@@ -476,6 +636,89 @@ TEST_F(PrintTest, ARangeAfterTheLastPagePrintsNothing) {
         EXPECT_FALSE(fs::exists(pdf_));
         EXPECT_TRUE(fw::testing::MessageBoxes().empty());
         EXPECT_FALSE(results->EditField3().Enabled());
+    }
+}
+
+// Blank lines after the last line of the report start no page of their own: a
+// report whose last line ends at the foot of a page ends with that page, with or
+// without page numbers, and a range of the pages after it prints nothing. Before
+// more text they take their room as ever.
+TEST_F(PrintTest, BlankLinesAtTheEndOfTheReportStartNoPage) {
+    auto results = Results(0, 5, "");
+    const std::string cr = fw::Chr(13);
+    std::string lines;
+    for (int k = 1; k <= 200; ++k)
+        lines += "Line " + std::to_string(k) + cr;
+    results->EditField3().SetText(lines);
+    Answer(true, true, 1, 9999, fw::testing::Paper::Letter);
+    results->EditField3().print(false);
+    ASSERT_GE(PageCount(pdf_), 2);
+
+    // The lines that fill the first page, then blank lines.
+    std::istringstream firstPage(PageText(pdf_, 1));
+    std::string last;
+    for (std::string line; std::getline(firstPage, line);)
+        if (line.rfind("Line ", 0) == 0) last = line;
+    ASSERT_FALSE(last.empty());
+    const std::string full = lines.substr(0, lines.find(last + cr) + last.size()) + cr + cr + cr;
+
+    for (bool footer : {false, true}) {
+        SCOPED_TRACE(footer ? "footer" : "no footer");
+        results->EditField3().SetText(full);
+        Answer(true, true, 1, 9999, fw::testing::Paper::Letter);
+        results->EditField3().print(footer);
+        EXPECT_EQ(PageCount(pdf_), 1);
+        EXPECT_TRUE(Contains(PageText(pdf_, 1), last));
+
+        fs::remove(pdf_);
+        Answer(true, true, 2, 9999, fw::testing::Paper::Letter);
+        results->EditField3().print(footer);
+        EXPECT_FALSE(fs::exists(pdf_));
+
+        results->EditField3().SetText(full + "More");
+        Answer(true, true, 1, 9999, fw::testing::Paper::Letter);
+        results->EditField3().print(footer);
+        EXPECT_EQ(PageCount(pdf_), 2);
+        EXPECT_EQ(Squeezed(PageText(pdf_, 2)), footer ? "MorePage:2" : "More");
+    }
+}
+
+// Where the paper is too narrow for the report's logo, the logo is drawn smaller,
+// its shape kept, to the printable area's right edge; the text stays where it is.
+TEST_F(PrintTest, TheReportsLogoIsDrawnSmallerOnlyWhereThePaperIsTooNarrow) {
+    using fw::testing::Paper;
+    const std::vector<PaperCase> papers = {
+        {"Letter", Paper::Letter, false, true},
+        {"A4", Paper::A4, false, true},
+        {"A5", Paper::A5, false, false},
+        {"A4 landscape", Paper::A4, true, true},
+    };
+    std::optional<double> nameTop;  // from the printable area's top
+    for (const PaperCase& paper : papers) {
+        SCOPED_TRACE(paper.what);
+        fw::testing::Reset();
+        auto results = Results(4, 5, Miss(1, 1));
+        results->EditField1().SetText("Jordan Lee");
+        Answer(true, true, 1, 9999, paper.paper, paper.landscape);
+        fw::testing::Click(results->PushButton1());
+
+        ASSERT_EQ(PageCount(pdf_), 1);
+        const LogoPage page = ReadLogoPage(pdf_, folder_);
+        ASSERT_EQ(page.pictures.size(), 1u);
+        ExpectLogo(page, paper.fits);
+        if (!paper.fits) {
+            EXPECT_NEAR(page.pictures[0].right, page.area.right, 1.0);
+        }
+        ASSERT_FALSE(page.words.empty());
+        const Box& name = page.words[0];
+        EXPECT_EQ(name.word, "Jordan");
+        EXPECT_NEAR(name.left - page.area.left, 65, 0.5);
+        if (!nameTop) nameTop = name.top - page.area.top;
+        EXPECT_NEAR(name.top - page.area.top, *nameTop, 0.5);
+        for (const Box& word : page.words) {
+            SCOPED_TRACE(word.word);
+            EXPECT_TRUE(Within(word, page.area));
+        }
     }
 }
 
