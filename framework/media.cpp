@@ -8,11 +8,17 @@
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QMediaDevices>
+#include <QPointer>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "framework/files.h"
 #include "framework/internal.h"
@@ -21,17 +27,15 @@ namespace fw {
 
 using Clock = std::chrono::steady_clock;
 
-class SoundStream;
+class SoundChannel;
 
 struct Sound::Impl {
     int durationMs = 0;
     Clock::time_point playingUntil{};
     QAudioFormat format;
     QByteArray samples;  // the whole sample frames of the data chunk, in `format`
-    // The sound's own stream on the audio output, from its first play on. It
-    // plays silence between plays and is never stopped while the program runs.
-    QPointer<QAudioSink> player;
-    QPointer<SoundStream> stream;  // what the player plays
+    // The sound's own stream on the audio output, from its first play on.
+    QPointer<SoundChannel> channel;
 };
 
 struct Picture::Impl {
@@ -52,6 +56,10 @@ std::uint32_t LittleEndian(const unsigned char* p, int bytes) {
 constexpr qint64 kOutputBufferUs = 100'000;
 // How much of a sound, or of the silence between plays, one read hands over.
 constexpr qint64 kChunkUs = 20'000;
+// The silence after a play before its stream rests: the output buffer and a margin.
+constexpr qint64 kRestTailUs = 200'000;
+// How often a sound whose stream was lost tries to open a new one.
+constexpr int kReopenMs = 500;
 
 // A sound file that the audio output can play safely: its playing time and its
 // samples.
@@ -145,20 +153,44 @@ void StopAndFree(QAudioSink* player) {
 }  // namespace
 
 // What a sound's player reads: the sound's samples from the start after each
-// play, silence otherwise. A stream on a sound server is opened once and then
-// fed for good: opening a fresh stream for every play, or stopping and starting
-// one, leaves plays that come in quick succession unheard.
-class SoundStream : public QIODevice {
+// play, silence otherwise. Once a play's samples and a tail of silence long enough
+// for them to have sounded (the output buffer and a margin) have gone out, it
+// calls its `quiet` handler, once, so that the stream can rest until the next play.
+class SoundFeed : public QIODevice {
   public:
-    SoundStream(const QByteArray& samples, char silence, qint64 chunk, QObject* parent)
-        : QIODevice(parent), samples_(samples), silence_(silence), chunk_(chunk) {
-        open(QIODevice::ReadOnly);
+    SoundFeed(const QByteArray& samples, const QAudioFormat& format, QObject* parent)
+        : QIODevice(parent),
+          samples_(samples),
+          silence_(format.sampleFormat() == QAudioFormat::UInt8 ? '\x80' : '\0'),
+          chunk_(format.bytesForDuration(kChunkUs)),
+          tail_(format.bytesForDuration(kRestTailUs)) {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
-    void Restart() { position_ = 0; }
-    // Whether the samples of a play have gone to the audio output.
+    std::function<void()> quiet;
+
+    // The next read starts the samples afresh.
+    void Restart() {
+        position_ = 0;
+        silenceSent_ = 0;
+        started_ = false;
+    }
+    // Drops what is left of the latest play (on a stream that has just opened, a
+    // play cut short by the loss of the last one): silence, then the stream may
+    // rest.
+    void Silence() {
+        position_ = kNothingToPlay;
+        silenceSent_ = 0;
+    }
+    // Whether the samples of the latest play have gone to the audio output.
     bool Started() const { return started_; }
+    // Whether the latest play and its tail have gone out.
+    bool Quiet() const { return silenceSent_ >= tail_; }
+
+    // The audio output's own thread asks these while this one reads: they read
+    // nothing that a read changes. The feed never ends.
     bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return (1 << 20) + QIODevice::bytesAvailable(); }
+    qint64 bytesAvailable() const override { return std::numeric_limits<int>::max(); }
+    bool atEnd() const override { return false; }
 
   protected:
     // At most a chunk a read: the player queues all it reads, so a large read
@@ -173,6 +205,9 @@ class SoundStream : public QIODevice {
             started_ = true;
         }
         std::memset(data + n, silence_, static_cast<std::size_t>(maxSize - n));
+        const bool wasQuiet = Quiet();
+        silenceSent_ += maxSize - n;
+        if (!wasQuiet && Quiet() && quiet) quiet();
         return maxSize;
     }
     qint64 writeData(const char*, qint64) override { return -1; }
@@ -181,29 +216,115 @@ class SoundStream : public QIODevice {
     QByteArray samples_;
     char silence_;
     qint64 chunk_;
-    qint64 position_ = 0;
+    qint64 tail_;
+    static constexpr qint64 kNothingToPlay = std::numeric_limits<qint64>::max();
+    qint64 position_ = kNothingToPlay;
+    qint64 silenceSent_ = 0;
     bool started_ = false;
+};
+
+// A sound's stream on the audio output. It opens at the sound's first play and
+// stays open: on a sound server, opening a stream for every play, or stopping
+// one and starting another, leaves plays in quick succession unheard. Between
+// plays it rests, paused (corked) on the server, so that neither the program nor
+// the server works for it and the device can sleep; a play resumes it. A stream
+// that the server drops (the server stopped) is replaced as soon as the audio
+// output can open one again, before the next play; plays until then are silent.
+class SoundChannel : public QObject {
+  public:
+    SoundChannel(const QAudioFormat& format, const QByteArray& samples)
+        : QObject(QCoreApplication::instance()),
+          format_(format),
+          feed_(new SoundFeed(samples, format, this)) {
+        all.push_back(this);
+        feed_->quiet = [this] {
+            // Not from within the player's read.
+            QMetaObject::invokeMethod(this, &SoundChannel::Rest, Qt::QueuedConnection);
+        };
+        reopen_.setInterval(kReopenMs);
+        connect(&reopen_, &QTimer::timeout, this, &SoundChannel::Open);
+    }
+    // Freeing a player runs pending events: none may reach this channel then.
+    ~SoundChannel() override {
+        reopen_.stop();
+        feed_->quiet = nullptr;
+        Close();
+        all.erase(std::find(all.begin(), all.end(), this));
+    }
+
+    // Every sound's stream, to be released while the application still exists.
+    static inline std::vector<SoundChannel*> all;
+
+    void Play() {
+        if (!player_ && !Open()) return;
+        feed_->Restart();
+        // A paused stream that the server dropped within the last moment, before
+        // its player could say so, cannot be told apart here.
+        if (player_->state() == QAudio::SuspendedState) player_->resume();
+    }
+    bool PlayedOnDevice() const { return player_ && feed_->Started(); }
+
+  private:
+    bool Open() {
+        auto* player = new QAudioSink(QMediaDevices::defaultAudioOutput(), format_, this);
+        player->setBufferSize(format_.bytesForDuration(kOutputBufferUs));
+        feed_->Silence();
+        player->start(feed_);
+        if (player->state() == QAudio::StoppedState) {
+            // No server to play on (yet): silent until one is there. Freeing a
+            // player runs pending events, which must not happen within a Play.
+            player->stop();
+            player->deleteLater();
+            reopen_.start();
+            return false;
+        }
+        player_ = player;
+        connect(player_, &QAudioSink::stateChanged, this, &SoundChannel::StateChanged);
+        reopen_.stop();
+        return true;
+    }
+
+    void Close() {
+        QAudioSink* player = std::exchange(player_, nullptr);
+        if (!player) return;
+        player->disconnect(this);
+        StopAndFree(player);
+    }
+
+    // A player stops by itself only when its stream is lost.
+    void StateChanged(QAudio::State state) {
+        if (state != QAudio::StoppedState || !player_) return;
+        player_->disconnect(this);
+        player_->deleteLater();  // it is still reporting the change
+        player_ = nullptr;
+        reopen_.start();
+    }
+
+    void Rest() {
+        // A play may have come since the feed asked. The audio output cannot pause
+        // a stream that the server has dropped: one dropped a moment ago, whose
+        // player has not said so yet, reports no room.
+        if (!player_ || !feed_->Quiet() || player_->bytesFree() < 0) return;
+        const QAudio::State state = player_->state();
+        if (state == QAudio::ActiveState || state == QAudio::IdleState) player_->suspend();
+    }
+
+    QAudioFormat format_;
+    SoundFeed* feed_;
+    QAudioSink* player_ = nullptr;
+    QTimer reopen_;
 };
 
 Sound::Sound(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 Sound::~Sound() {
-    StopAndFree(impl_->player);
+    delete impl_->channel;
 }
 
 void Sound::Play() {
     if (HasAudioOutput()) {
-        if (!impl_->player) {
-            const char silence =
-                impl_->format.sampleFormat() == QAudioFormat::UInt8 ? '\x80' : '\0';
-            impl_->player = new QAudioSink(QMediaDevices::defaultAudioOutput(), impl_->format,
-                                           QCoreApplication::instance());
-            impl_->stream = new SoundStream(
-                impl_->samples, silence, impl_->format.bytesForDuration(kChunkUs), impl_->player);
-            impl_->player->setBufferSize(impl_->format.bytesForDuration(kOutputBufferUs));
-            impl_->player->start(impl_->stream);
-        }
-        impl_->stream->Restart();  // the same sound played again starts afresh
+        if (!impl_->channel) impl_->channel = new SoundChannel(impl_->format, impl_->samples);
+        impl_->channel->Play();
     }
     impl_->playingUntil = Clock::now() + std::chrono::milliseconds(impl_->durationMs);
 }
@@ -262,19 +383,12 @@ bool AudioDeviceExists() {
 
 bool PlayedOnDevice(const Sound& sound) {
     const Sound::Impl& impl = sound.impl();
-    return impl.player && impl.stream && impl.stream->Started() &&
-           impl.player->state() == QAudio::ActiveState;
+    return impl.channel && impl.channel->PlayedOnDevice();
 }
 
 void ReleaseSoundPlayers() {
-    // Every player is a child of the application.
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app) return;
-    QList<QPointer<QAudioSink>> players;
-    for (QAudioSink* player : app->findChildren<QAudioSink*>(Qt::FindDirectChildrenOnly))
-        players.append(player);
-    for (const QPointer<QAudioSink>& player : players)
-        StopAndFree(player);  // freeing one can free another
+    while (!SoundChannel::all.empty())
+        delete SoundChannel::all.back();  // it leaves the list
 }
 
 }  // namespace internal
