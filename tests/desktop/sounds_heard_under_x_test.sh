@@ -1,58 +1,117 @@
 #!/usr/bin/env bash
-# The built program's sounds as a student hears them: on a private X server, Begin,
-# then Check My Answer with no answer chosen, twelve times, 1.5 s apart, while
-# parec records the sound server's null sink. Every click's beep must be heard,
-# whole. Skipped (status 77) when no sound server is reachable.
+# The built program's sounds as a student hears them, on a private X server and a
+# sound server of the test's own whose speaker goes to sleep after 1 s without a
+# running stream, as on a desktop. The speaker's output is recorded; while it
+# sleeps it gives nothing, so the recording holds only what it played.
 #
-# Usage: sounds_heard_under_x_test.sh PATH-TO-QUORVANE
+# With a spacing in seconds: Begin, then Check My Answer with no answer chosen,
+# twelve times, that far apart. With "restart": two such clicks 1.5 s apart, then
+# the sound server stops, a click while it is gone, the server starts again after
+# a second, and six clicks 1.5 s apart from 2 s after it is back.
+#
+# Either way, every beep that the server was there for must be heard, whole; then
+# the program must come to rest, none of its streams running and the speaker
+# asleep, within 3 s; a click after that must be heard whole too; and Ctrl+Q,
+# while the program rests (with "restart", while the server is gone again), must
+# end it with status 0. Skipped (status 77) without PulseAudio.
+#
+# Usage: sounds_heard_under_x_test.sh PATH-TO-QUORVANE SPACING|restart
 set -euo pipefail
 
 program=$1
-if ! command -v parec >/dev/null || ! pactl info >/dev/null 2>&1; then
-    echo "SKIP: no sound server is reachable (scripts/test.sh starts one)"
+mode=$2
+if ! command -v pulseaudio >/dev/null || ! command -v pactl >/dev/null; then
+    echo "SKIP: PulseAudio is missing (scripts/install-deps.sh installs it)"
     exit 77
 fi
 # shellcheck source=SCRIPTDIR/x_session.sh
 source "$(dirname "$0")/x_session.sh"
+# shellcheck source=SCRIPTDIR/../support/sound_server.sh
+source "$(dirname "$0")/../support/sound_server.sh"
+export LC_ALL=C # pactl's listings as parsed below
 
-clicks=12
 beep_ms=200 # the length of myBeep.wav
+
+# The speaker writes what it plays, 8,000 mono samples a second of 16 bits each,
+# into a pipe that the recorder empties into a file; the recorder holds the pipe
+# open for writing too, so that it reads on when the server stops.
+mkfifo "$work/speaker"
+cat 0<>"$work/speaker" >"$work/heard.raw" &
+recorder=$!
+mkdir -m 700 "$work/sound"
+start_sound_server "$work/sound" \
+    --load="module-pipe-sink sink_name=speaker file=$work/speaker format=s16le rate=8000 channels=1 use_system_clock_for_timing=yes" \
+    --load="module-suspend-on-idle timeout=1" ||
+    fail "the test's sound server did not start"
+
+# Whether the program rests: the speaker sleeps and none of the program's
+# streams on it runs (every one is corked).
+at_rest() {
+    [ "$(pactl list short sinks | awk '$2 == "speaker" { print $NF }')" = SUSPENDED ] ||
+        return 1
+    pactl list sink-inputs | awk -v pid="\"$app\"" '
+        /^Sink Input #/ { corked = "" }
+        $1 == "Corked:" { corked = $2 }
+        $1 == "application.process.id" && $3 == pid && corked != "yes" { running = 1 }
+        END { exit running }'
+}
+
+# Clicks Check My Answer $1 times, $2 seconds apart (waiting that long after the
+# last click too).
+check_clicks() {
+    for _ in $(seq "$1"); do
+        click 267 456 # Check My Answer
+        sleep "$2"
+    done
+}
 
 "$program" >"$work/app.log" 2>&1 &
 app=$!
 await_window "Quorvane" 400
 click 285 369 # Begin
 await_window "Quorvane v*" 484
+# What the speaker played before the first check (the sounds of Begin and of the
+# quiz window's opening) is not counted.
+sleep 1
+start_bytes=$(stat -c %s "$work/heard.raw")
 
-# 8,000 mono samples a second, 16 bits each; the recording stops by itself at the
-# time limit should the script never stop it.
-timeout 60 parec --device=null.monitor --raw --format=s16le --channels=1 --rate=8000 \
-    --latency-msec=20 "$work/heard.raw" &
-recorder=$!
-wait_for 10 test -s "$work/heard.raw" || fail "parec records nothing from null.monitor"
-for _ in $(seq "$clicks"); do
-    click 267 456 # Check My Answer
-    sleep 1.5
-done
-sleep 2
-kill "$recorder" 2>/dev/null || true
-wait "$recorder" 2>/dev/null || true
+if [ "$mode" = restart ]; then
+    check_clicks 2 1.5
+    stop_sound_server
+    check_clicks 1 1 # silent: no server
+    restart_sound_server || fail "the test's sound server did not start again"
+    sleep 2
+    check_clicks 6 1.5
+    expected=8
+else
+    check_clicks 12 "$mode"
+    expected=12
+fi
+wait_for 3 at_rest ||
+    fail "the program does not rest: $(pactl list short sinks) $(pactl list sink-inputs)"
+check_clicks 1 1.5
+expected=$((expected + 1))
+wait_for 3 at_rest || fail "the program does not rest after a play from rest"
+
+[ "$mode" != restart ] || stop_sound_server
+xdotool key ctrl+q
+expect_clean_end "Ctrl+Q"
 
 # The bursts of sound in the recording: 10 ms windows whose loudest sample reaches
-# 1000 (the beep reaches some 10,000; the null sink is all zero between sounds),
+# 1000 (the beep reaches some 10,000; the speaker plays zeros between sounds),
 # quiet of under 200 ms counting as part of a burst. One line a burst: its length.
-bursts=$(od -An -v -t d2 -w160 "$work/heard.raw" | awk '
+kill "$recorder"
+wait "$recorder" 2>/dev/null || true
+recorder=""
+bursts=$(tail -c +$((start_bytes + 1)) "$work/heard.raw" | od -An -v -t d2 -w160 | awk '
     { loud = 0; for (i = 1; i <= NF; i++) if ($i >= 1000 || $i <= -1000) loud = 1 }
     loud && n > 0 && (NR - 1) * 10 - last < 200 { last = NR * 10; next }
     loud { if (n > 0) print last - first; n++; first = (NR - 1) * 10; last = NR * 10 }
     END { if (n > 0) print last - first }')
 heard=$(grep -c . <<<"$bursts" || true)
-[ "$heard" -eq "$clicks" ] ||
-    fail "$heard of $clicks beeps heard; lengths in ms: $(tr '\n' ' ' <<<"$bursts")"
+[ "$heard" -eq "$expected" ] ||
+    fail "$heard of $expected beeps heard; lengths in ms: $(tr '\n' ' ' <<<"$bursts")"
 while read -r length; do
     [ "$length" -ge $((beep_ms - 50)) ] || fail "a beep was cut short to $length ms"
 done <<<"$bursts"
-
-xdotool key ctrl+q
-expect_clean_end "Ctrl+Q"
-echo "PASS: $clicks of $clicks beeps heard whole on display $DISPLAY"
+echo "PASS ($mode): $expected of $expected beeps heard whole, and the program rests"

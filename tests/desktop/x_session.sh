@@ -1,8 +1,9 @@
 # Shared by the tests that drive the built program on a private X server: sourced
 # by them, it starts Xvfb and xdotool's helpers. It sets `work` (a fresh temporary
-# folder, removed at the end with whatever the script made in it) and DISPLAY, and
-# the script sets `app` to the program's process while it runs, which the end
-# kills if it is still there.
+# folder, removed at the end with whatever the script made in it) and DISPLAY. The
+# script sets `app` to the program's process while it runs and `recorder` to a
+# recording of its sound, which the end kills if they are still there; a sound
+# server of the script's own (tests/support/sound_server.sh) is stopped too.
 # shellcheck shell=bash
 
 for tool in Xvfb xdotool; do
@@ -15,8 +16,11 @@ done
 work=$(mktemp -d)
 xvfb=""
 app=""
+recorder=""
 cleanup() {
     if [ -n "$app" ] && kill -0 "$app" 2>/dev/null; then kill -9 "$app" 2>/dev/null || true; fi
+    if [ -n "$recorder" ]; then kill "$recorder" 2>/dev/null || true; fi
+    if declare -F stop_sound_server >/dev/null; then stop_sound_server; fi
     if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
     wait 2>/dev/null || true
     rm -rf "$work"
