@@ -129,7 +129,7 @@ void ApplyText(Control& control);
 void ReleaseSoundPlayers();
 // Whether the desktop's audio output has a device.
 bool AudioDeviceExists();
-// Whether a play of the sound has gone to the audio output's player.
+// Whether the samples of the sound's latest play have gone to the audio output.
 bool PlayedOnDevice(const Sound& sound);
 
 // ---- What tests record and set ----------------------------------------------

@@ -77,7 +77,7 @@ const std::vector<std::string>& PrintDialogsShown();
 void UseAudioOutput(bool on);
 // Whether the desktop's audio output has a device to play on (a sound server).
 bool AudioOutputAvailable();
-// Whether a play of the sound has gone to the audio output's player.
+// Whether the samples of the sound's latest play have gone to the audio output.
 bool PlayedOnAudioOutput(const Sound& sound);
 
 // Simulated user input, delivered as real mouse and key events. A window takes
