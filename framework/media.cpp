@@ -258,9 +258,16 @@ class SoundChannel : public QObject {
     void Play() {
         if (!player_ && !Open()) return;
         feed_->Restart();
-        // A paused stream that the server dropped within the last moment, before
-        // its player could say so, cannot be told apart here.
-        if (player_->state() == QAudio::SuspendedState) player_->resume();
+        if (resting_) {
+            // The audio output's own thread can report a stream that runs dry as
+            // it is paused, and its player then takes the paused stream for an
+            // idle one: it is paused once more, so that it resumes. A paused
+            // stream that the server dropped within the last moment, before its
+            // player could say so, cannot be told apart here.
+            if (player_->state() != QAudio::SuspendedState) player_->suspend();
+            player_->resume();
+            resting_ = false;
+        }
     }
     bool PlayedOnDevice() const { return player_ && feed_->Started(); }
 
@@ -279,6 +286,7 @@ class SoundChannel : public QObject {
             return false;
         }
         player_ = player;
+        resting_ = false;
         connect(player_, &QAudioSink::stateChanged, this, &SoundChannel::StateChanged);
         reopen_.stop();
         return true;
@@ -306,12 +314,15 @@ class SoundChannel : public QObject {
         // player has not said so yet, reports no room.
         if (!player_ || !feed_->Quiet() || player_->bytesFree() < 0) return;
         const QAudio::State state = player_->state();
-        if (state == QAudio::ActiveState || state == QAudio::IdleState) player_->suspend();
+        if (state != QAudio::ActiveState && state != QAudio::IdleState) return;
+        player_->suspend();
+        resting_ = true;
     }
 
     QAudioFormat format_;
     SoundFeed* feed_;
     QAudioSink* player_ = nullptr;
+    bool resting_ = false;  // player_ is paused
     QTimer reopen_;
 };
 

@@ -99,19 +99,24 @@ expect_clean_end "Ctrl+Q"
 
 # The bursts of sound in the recording: 10 ms windows whose loudest sample reaches
 # 1000 (the beep reaches some 10,000; the speaker plays zeros between sounds),
-# quiet of under 200 ms counting as part of a burst. One line a burst: its length.
+# quiet of under 250 ms counting as part of a burst. One line a burst: its length
+# and how much of it is loud. This machine can stall for a moment (a virtual
+# machine's host), and the sound then comes late, with a gap, or closer to the
+# next: so the beeps are counted by the time that the recording is loud, which a
+# stall does not change, and every burst must still be a beep's length at least.
 kill "$recorder"
 wait "$recorder" 2>/dev/null || true
 recorder=""
 bursts=$(tail -c +$((start_bytes + 1)) "$work/heard.raw" | od -An -v -t d2 -w160 | awk '
     { loud = 0; for (i = 1; i <= NF; i++) if ($i >= 1000 || $i <= -1000) loud = 1 }
-    loud && n > 0 && (NR - 1) * 10 - last < 200 { last = NR * 10; next }
-    loud { if (n > 0) print last - first; n++; first = (NR - 1) * 10; last = NR * 10 }
-    END { if (n > 0) print last - first }')
-heard=$(grep -c . <<<"$bursts" || true)
-[ "$heard" -eq "$expected" ] ||
-    fail "$heard of $expected beeps heard; lengths in ms: $(tr '\n' ' ' <<<"$bursts")"
-while read -r length; do
+    loud && n > 0 && (NR - 1) * 10 - last < 250 { last = NR * 10; sound += 10; next }
+    loud { if (n > 0) print last - first, sound; n++; first = (NR - 1) * 10; last = NR * 10; sound = 10 }
+    END { if (n > 0) print last - first, sound }')
+loud_ms=$(awk '{ sum += $2 } END { print sum + 0 }' <<<"$bursts")
+# A whole beep is loud for 200 to 210 ms of 10 ms windows.
+[ "$loud_ms" -ge $((expected * beep_ms)) ] && [ "$loud_ms" -le $((expected * (beep_ms + 20))) ] ||
+    fail "$loud_ms ms of beeps heard for $expected beeps of $beep_ms ms; bursts (length, loud): $(tr '\n' ';' <<<"$bursts")"
+while read -r length _; do
     [ "$length" -ge $((beep_ms - 50)) ] || fail "a beep was cut short to $length ms"
 done <<<"$bursts"
 echo "PASS ($mode): $expected of $expected beeps heard whole, and the program rests"
