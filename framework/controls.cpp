@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QValidator>
+#include <algorithm>
 
 #include "framework/internal.h"
 #include "framework/media.h"
@@ -138,9 +140,39 @@ class FwPlacard : public QFrame, public OwnedWidget {
     }
 };
 
+// Keeps a single-line field's text on one line, as the field shows it: every run
+// of line breaks (and other control characters but the tab, which the field shows
+// as blanks) that comes in, typed, pasted, dropped or set, becomes one blank.
+class OneLineValidator : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& text, int& cursor) const override {
+        const auto breaks = [](QChar c) {
+            return (c.unicode() < 0x20 && c != u'\t') || c == QChar::LineSeparator ||
+                   c == QChar::ParagraphSeparator;
+        };
+        if (std::none_of(text.cbegin(), text.cend(), breaks)) return Acceptable;
+        QString line;
+        int lineCursor = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (i == cursor) lineCursor = static_cast<int>(line.size());
+            if (!breaks(text[i]))
+                line += text[i];
+            else if (i == 0 || !breaks(text[i - 1]))
+                line += u' ';
+        }
+        if (cursor >= text.size()) lineCursor = static_cast<int>(line.size());
+        text = line;
+        cursor = lineCursor;
+        return Acceptable;
+    }
+};
+
 class FwTextField : public QLineEdit, public OwnedWidget {
   public:
-    using QLineEdit::QLineEdit;
+    explicit FwTextField(QWidget* parent) : QLineEdit(parent) {
+        setValidator(new OneLineValidator(this));
+    }
 };
 
 class FwTextArea : public QTextEdit, public OwnedWidget {

@@ -179,7 +179,8 @@ class Placard : public Control {
     Placard();
 };
 
-// A single-line editable text.
+// A single-line editable text. Its text stays on one line, as the field shows it:
+// line breaks that come in, pasted or set, become blanks, a run of them one blank.
 class TextField : public Control {
   public:
     TextField();

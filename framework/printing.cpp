@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPageSize>
@@ -126,6 +127,10 @@ QPageSize::PageSizeId PageSizeId(testing::Paper paper) {
             return QPageSize::A4;
         case testing::Paper::A5:
             return QPageSize::A5;
+        case testing::Paper::A6:
+            return QPageSize::A6;
+        case testing::Paper::A7:
+            return QPageSize::A7;
         default:
             return QPageSize::Letter;
     }
@@ -255,6 +260,10 @@ std::shared_ptr<Graphics> OpenPrinterDialog(PrinterSetup* setup) {
             printer->setPageSize(QPageSize(PageSizeId(answers.paper)));
         printer->setPageOrientation(answers.landscape ? QPageLayout::Landscape
                                                       : QPageLayout::Portrait);
+        if (answers.marginMm) {
+            const double m = *answers.marginMm;
+            printer->setPageMargins(QMarginsF(m, m, m, m), QPageLayout::Millimeter);
+        }
         impl->firstPage = answers.firstPage;
         impl->lastPage = answers.lastPage;
     } else {
@@ -326,6 +335,10 @@ void StyledTextPrinter::SkipBlock(int height) {
 
 bool StyledTextPrinter::Eof() const {
     return impl_->next >= impl_->lines.size();
+}
+
+bool StyledTextPrinter::NextLineFits(int height) const {
+    return !Eof() && impl_->lines[impl_->next].height <= height;
 }
 
 std::shared_ptr<StyledTextPrinter> TextArea::styledTextPrinter(Graphics& g, int width) {

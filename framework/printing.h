@@ -82,6 +82,9 @@ class StyledTextPrinter {
     void SkipBlock(int height);
     // True once the whole text is drawn; blank lines at its end count as drawn.
     bool Eof() const;
+    // True when the next line not yet printed fits into a block of that height
+    // (a block takes it even where it does not); false once the text is drawn.
+    bool NextLineFits(int height) const;
 
     struct Impl;
     explicit StyledTextPrinter(std::unique_ptr<Impl> impl);

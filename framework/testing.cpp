@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEnterEvent>
@@ -175,6 +176,17 @@ void TypeText(Control& field, const std::string& text) {
         QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
         QApplication::sendEvent(w, &release);
     }
+}
+
+void PasteText(Control& field, const std::string& text) {
+    QWidget* w = WidgetOf(field);
+    if (!Reachable(w) || !w->isEnabled()) return;
+    QGuiApplication::clipboard()->setText(internal::ToQ(text));
+    w->setFocus(Qt::OtherFocusReason);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(w, &release);
 }
 
 void PressReturn(Window& window) {

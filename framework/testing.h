@@ -55,9 +55,10 @@ int UnhandledExceptionCount();
 bool AutoWaitCursorEnabled();
 
 // Print dialogs: whether each is confirmed, the PDF file that stands in for the
-// printer, and the page range, paper and orientation chosen in the printer dialog
-// (Paper::Unchosen leaves the printer's own paper).
-enum class Paper { Unchosen, Letter, A4, A5 };
+// printer, the page range, paper and orientation chosen in the printer dialog
+// (Paper::Unchosen leaves the printer's own paper), and the page margins, one
+// width in millimetres for all four sides (std::nullopt leaves the printer's own).
+enum class Paper { Unchosen, Letter, A4, A5, A6, A7 };
 struct PrintAnswers {
     bool acceptPageSetup = true;
     bool acceptPrinter = true;
@@ -66,6 +67,7 @@ struct PrintAnswers {
     int lastPage = 9999;
     Paper paper = Paper::Unchosen;
     bool landscape = false;
+    std::optional<double> marginMm;
 };
 void AnswerPrintDialogs(const PrintAnswers& answers);
 // The dialogs shown so far: "page setup" and "printer", in order.
@@ -77,7 +79,8 @@ const std::vector<std::string>& PrintDialogsShown();
 void UseAudioOutput(bool on);
 // Whether the desktop's audio output has a device to play on (a sound server).
 bool AudioOutputAvailable();
-// Whether the samples of the sound's latest play have gone to the audio output.
+// Whether the audio output's stream has begun to take the sound's latest play:
+// its first samples are on their way to the device, not necessarily heard yet.
 bool PlayedOnAudioOutput(const Sound& sound);
 
 // Simulated user input, delivered as real mouse and key events. A window takes
@@ -93,6 +96,8 @@ int DoubleClickIntervalMs();
 void MouseEnter(Control& control);
 void MouseExit(Control& control);
 void TypeText(Control& field, const std::string& text);
+// Puts the text on the clipboard and pastes it into the field with Ctrl+V.
+void PasteText(Control& field, const std::string& text);
 void PressReturn(Window& window);
 // Clicks the window's close box; a window without one stays open.
 void ClickCloseBox(Window& window);

@@ -1,6 +1,7 @@
 // Printing the results of a round: the award sheet after a perfect round, or the
 // report with the missed problems, page by page.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -27,6 +28,10 @@ constexpr int kLogoTop = 100;
 constexpr int kHeaderBaseline = 250;
 constexpr int kStarTop = 425;
 constexpr int kWebsiteBaseline = 715;
+// The top of the report's text on page 1, below the logo at its own size, and the
+// gap above it where the text moves up under a logo drawn smaller.
+constexpr int kReportTextTop = 215;
+constexpr int kReportTextGap = 15;
 
 // How far a layout of fixed parts reaches, in points from the top-left corner of
 // the page's printable area.
@@ -146,30 +151,42 @@ void editFieldExtras::print(bool pageNumbers) {
     const int lastPage = g->LastPage();
     std::shared_ptr<fw::StyledTextPrinter> text = styledTextPrinter(*g, g->Width() - 130);
 
+    // The logo is drawn smaller where the page is too narrow for it, the text not.
+    const std::shared_ptr<fw::Picture> logo = quorvaneLogo();
+    Extent logoExtent;
+    logoExtent.Add(logo, kLeft, kLogoTop);
+    const double logoScale = logoExtent.FitScale(*g);
+    // Page 1's text stands below the logo at its own size where its first line fits
+    // on the page there; on a page too short for that it moves up to just below the
+    // logo as drawn, and where not even one line fits there, page 1 holds the logo
+    // alone and the text begins on page 2. (Without a logo, page 1 takes a line all
+    // the same, so that it is not blank.)
+    int firstTop = kReportTextTop;
+    if (!text->NextLineFits(g->Height() - firstTop))
+        firstTop = static_cast<int>(std::ceil(logoExtent.bottom * logoScale)) + kReportTextGap;
+    const bool logoAlone = logo && !text->NextLineFits(g->Height() - firstTop);
+
     // The text is laid out from page 1 whatever the range: the pages before the
     // range are passed over undrawn, so that each page of the range holds what it
     // holds in a printout of all pages, the logo on page 1 only.
     bool started = false;
     for (int n = 1; n <= lastPage; ++n) {
         if (text->Eof()) break;
-        const int top = n == 1 ? 215 : 65;
-        const int height = n == 1 ? g->Height() - 280 : g->Height() - 130;
+        const bool holdsText = n > 1 || !logoAlone;
+        const int top = n == 1 ? firstTop : 65;
+        const int height = g->Height() - 65 - top;
         if (n < firstPage) {
-            text->SkipBlock(height);
+            if (holdsText) text->SkipBlock(height);
             continue;
         }
         if (started) g->NextPage();
         started = true;
         if (n == 1) {
-            // The logo alone is drawn smaller where the page is too narrow for it.
-            const std::shared_ptr<fw::Picture> logo = quorvaneLogo();
-            Extent extent;
-            extent.Add(logo, kLeft, kLogoTop);
-            g->SetScale(extent.FitScale(*g));
+            g->SetScale(logoScale);
             g->DrawPicture(logo, kLeft, kLogoTop);
             g->SetScale(1);
         }
-        text->DrawBlock(65, top, height);
+        if (holdsText) text->DrawBlock(65, top, height);
         if (pageNumbers) {
             g->SetTextFont("Geneva");
             g->SetTextSize(8);

@@ -67,11 +67,14 @@ std::vector<int> PicturePages(const fs::path& pdf) {
     return pages;
 }
 
-// A text without its blanks and line endings.
+// A text without its blanks and line endings, with the "fi" that the printout
+// joins in one ligature spelt out.
 std::string Squeezed(const std::string& text) {
     std::string out;
     for (char c : text)
-        if (c != ' ' && c != '\n' && c != '\f') out += c;
+        if (c != ' ' && c != '\n' && c != '\r' && c != '\f') out += c;
+    for (std::size_t at; (at = out.find("\xEF\xAC\x81")) != std::string::npos;)
+        out.replace(at, 3, "fi");
     return out;
 }
 
@@ -110,21 +113,26 @@ TextSpan SpanOfText(const fs::path& pdf) {
     return span;
 }
 
-// A rectangle on the first page, in points from the paper's top-left corner.
+// A rectangle on a page, in points from the paper's top-left corner.
 struct Box {
     double top = 0;
     double bottom = 0;
     std::string word;  // for a word, the word
     double left = 0;
     double right = 0;
+    int page = 1;
 };
 
-// The words of the first page, and the paper's height (and width).
-std::vector<Box> WordBoxes(const fs::path& pdf, double* paperHeight, double* paperWidth = nullptr) {
+// The words of the first `pages` pages, and the paper's height (and width).
+std::vector<Box> WordBoxes(const fs::path& pdf, double* paperHeight, double* paperWidth = nullptr,
+                           int pages = 1) {
     std::vector<Box> words;
-    std::istringstream boxes(Run("pdftotext -f 1 -l 1 -bbox '" + pdf.string() + "' -"));
+    std::istringstream boxes(
+        Run("pdftotext -f 1 -l " + std::to_string(pages) + " -bbox '" + pdf.string() + "' -"));
+    int page = 0;
     for (std::string line; std::getline(boxes, line);) {
         if (Contains(line, "<page ")) {
+            ++page;
             *paperHeight = Attribute(line, "height");
             if (paperWidth) *paperWidth = Attribute(line, "width");
         }
@@ -132,7 +140,7 @@ std::vector<Box> WordBoxes(const fs::path& pdf, double* paperHeight, double* pap
         const std::size_t start = line.find('>') + 1;
         words.push_back({Attribute(line, "yMin"), Attribute(line, "yMax"),
                          line.substr(start, line.find("</word>") - start), Attribute(line, "xMin"),
-                         Attribute(line, "xMax")});
+                         Attribute(line, "xMax"), page});
     }
     return words;
 }
@@ -251,14 +259,16 @@ class PrintTest : public ShellTest {
     }
 
     void Answer(bool pageSetup = true, bool printer = true, int first = 1, int last = 9999,
-                fw::testing::Paper paper = fw::testing::Paper::Unchosen, bool landscape = false) {
+                fw::testing::Paper paper = fw::testing::Paper::Unchosen, bool landscape = false,
+                std::optional<double> marginMm = std::nullopt) {
         fw::testing::AnswerPrintDialogs({.acceptPageSetup = pageSetup,
                                          .acceptPrinter = printer,
                                          .pdfPath = pdf_.string(),
                                          .firstPage = first,
                                          .lastPage = last,
                                          .paper = paper,
-                                         .landscape = landscape});
+                                         .landscape = landscape,
+                                         .marginMm = marginMm});
     }
 
     fs::path folder_;
@@ -322,7 +332,8 @@ TEST_F(PrintTest, TheAwardSheetWrapsALongNameWithinThePage) {
 // header above the star, the maker's address below it. A header that fits leaves
 // everything where it always was; a longer one moves the star and the address
 // down, as far as the page allows, and a name too long even for that is
-// shortened, with an ellipsis.
+// shortened, with an ellipsis. A name pasted on lines of its own prints on one
+// line, as the field shows it.
 TEST_F(PrintTest, NothingOnTheAwardSheetLiesUnderTheStarOrOffThePage) {
     auto words = [](std::size_t size) {
         std::string text;
@@ -333,11 +344,15 @@ TEST_F(PrintTest, NothingOnTheAwardSheetLiesUnderTheStarOrOffThePage) {
     struct Case {
         const char* what;
         std::string name;
-        bool moved;  // the star and the address moved down
-        bool whole;  // the name printed whole
+        bool moved;                   // the star and the address moved down
+        bool whole;                   // the name printed whole
+        bool pasted = false;          // pasted into the field rather than set
+        const char* shown = nullptr;  // where given, the header's first line
     };
     const std::vector<Case> cases = {
-        {"short name", "Jordan Lee", false, true},
+        {"short name", "Jordan Lee", false, true, false, "Jordan Lee"},
+        {"pasted with blank lines", "Anna" + std::string(10, '\n') + "Lee", false, true, true,
+         "Anna Lee"},
         {"four lines", words(140), false, true},
         {"200 letters in one word", std::string(200, 'w'), true, true},
         {"600 letters", words(600), true, false},
@@ -350,12 +365,19 @@ TEST_F(PrintTest, NothingOnTheAwardSheetLiesUnderTheStarOrOffThePage) {
         SCOPED_TRACE(c.what);
         fw::testing::Reset();
         auto results = Results(5, 5, "");
-        results->EditField1().SetText(c.name);
+        if (c.pasted) {
+            fw::testing::PasteText(results->EditField1(), c.name);
+        } else {
+            results->EditField1().SetText(c.name);
+        }
         Answer();
         fw::testing::Click(results->PushButton1());
 
         ASSERT_EQ(PageCount(pdf_), 1);
         const std::string text = PageText(pdf_);
+        if (c.shown) {
+            EXPECT_EQ(FirstLine(text), c.shown);
+        }
         const std::string printed = Squeezed(text);
         EXPECT_EQ(printed.rfind(Squeezed(c.name).substr(0, 100), 0), 0u) << text.substr(0, 200);
         EXPECT_EQ(Contains(printed, Squeezed(c.name)), c.whole);
@@ -578,7 +600,8 @@ TEST_F(PrintTest, EachPrintTakesTheNameAsItIsThen) {
 }
 
 // A range prints its pages exactly as they stand in the printout of all pages:
-// the text laid out from page 1 on, each page with its own content and number.
+// the text laid out from page 1 on, each page with its own content and number;
+// also where page 1 holds the logo alone, on paper too short for a line below it.
 TEST_F(PrintTest, APageRangePrintsItsPagesAsTheyStandInTheWholePrintout) {
     std::string missed;
     for (int k = 1; k <= 7; ++k)
@@ -589,28 +612,48 @@ TEST_F(PrintTest, APageRangePrintsItsPagesAsTheyStandInTheWholePrintout) {
     fw::testing::Click(results->PushButton1());  // fills the buffer with the report
     ASSERT_EQ(PageCount(pdf_), 2);
 
+    struct Printout {
+        const char* what;
+        fw::testing::Paper paper;
+        bool landscape;
+        std::optional<double> marginMm;
+        std::string text;  // put in the buffer; empty: the report as it is
+    };
+    const std::string eol = fw::EndOfLine();
+    const std::vector<Printout> printouts = {
+        {"the report", fw::testing::Paper::Unchosen, false, {}, ""},
+        {"logo alone on page 1", fw::testing::Paper::A4, true, 70,
+         "Jordan Lee" + eol + eol + "Problem 7: add then subtract"},
+    };
     struct Case {
         int first;
         int last;
         int page;  // the page of the whole printout that the range holds
     };
     const std::vector<Case> cases = {{1, 1, 1}, {2, 2, 2}, {2, 9999, 2}};
-    for (bool footer : {false, true}) {
-        Answer();
-        results->EditField3().print(footer);
-        ASSERT_EQ(PageCount(pdf_), 2);
-        const std::vector<std::string> whole = {PageText(pdf_, 1), PageText(pdf_, 2)};
-        ASSERT_TRUE(Contains(whole[1], "Problem 7:"));
-
-        for (const Case& c : cases) {
-            SCOPED_TRACE("pages " + std::to_string(c.first) + " to " + std::to_string(c.last) +
-                         (footer ? ", footer" : ""));
-            Answer(true, true, c.first, c.last);
+    for (const Printout& printout : printouts) {
+        if (!printout.text.empty()) results->EditField3().SetText(printout.text);
+        auto answer = [&](int first, int last) {
+            Answer(true, true, first, last, printout.paper, printout.landscape, printout.marginMm);
+        };
+        for (bool footer : {false, true}) {
+            answer(1, 9999);
             results->EditField3().print(footer);
-            EXPECT_EQ(PageCount(pdf_), 1);
-            EXPECT_EQ(PageText(pdf_), whole[static_cast<std::size_t>(c.page - 1)]);
-            EXPECT_EQ(Contains(PageText(pdf_), "Page: " + std::to_string(c.page)), footer);
-            EXPECT_EQ(PicturePages(pdf_), c.page == 1 ? std::vector<int>{1} : std::vector<int>{});
+            ASSERT_EQ(PageCount(pdf_), 2);
+            const std::vector<std::string> whole = {PageText(pdf_, 1), PageText(pdf_, 2)};
+            ASSERT_TRUE(Contains(whole[1], "Problem 7:"));
+
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(printout.what) + ", pages " + std::to_string(c.first) +
+                             " to " + std::to_string(c.last) + (footer ? ", footer" : ""));
+                answer(c.first, c.last);
+                results->EditField3().print(footer);
+                EXPECT_EQ(PageCount(pdf_), 1);
+                EXPECT_EQ(PageText(pdf_), whole[static_cast<std::size_t>(c.page - 1)]);
+                EXPECT_EQ(Contains(PageText(pdf_), "Page: " + std::to_string(c.page)), footer);
+                EXPECT_EQ(PicturePages(pdf_),
+                          c.page == 1 ? std::vector<int>{1} : std::vector<int>{});
+            }
         }
     }
 }
@@ -684,40 +727,79 @@ TEST_F(PrintTest, BlankLinesAtTheEndOfTheReportStartNoPage) {
 }
 
 // Where the paper is too narrow for the report's logo, the logo is drawn smaller,
-// its shape kept, to the printable area's right edge; the text stays where it is.
+// its shape kept, to the printable area's right edge. The text stays where it is
+// wherever its first line fits on the page there; on paper too short for that it
+// moves up to just below the logo, and where not even one line fits there, it
+// begins on page 2, page 1 holding the logo alone. The report prints whole, every
+// page holds some of it, and all of it lies within the printable area.
 TEST_F(PrintTest, TheReportsLogoIsDrawnSmallerOnlyWhereThePaperIsTooNarrow) {
     using fw::testing::Paper;
-    const std::vector<PaperCase> papers = {
-        {"Letter", Paper::Letter, false, true},
-        {"A4", Paper::A4, false, true},
-        {"A5", Paper::A5, false, false},
-        {"A4 landscape", Paper::A4, true, true},
+    enum class Start { AsEver, BelowTheLogo, OnPage2 };  // where the text begins
+    struct Case {
+        PaperCase paper;
+        std::optional<double> marginMm;  // unset: the printer's own
+        Start start;
+        bool onePage;
+    };
+    const std::vector<Case> cases = {
+        {{"Letter", Paper::Letter, false, true}, {}, Start::AsEver, true},
+        {{"A4", Paper::A4, false, true}, {}, Start::AsEver, true},
+        {{"A5", Paper::A5, false, false}, {}, Start::AsEver, true},
+        {{"A4 landscape", Paper::A4, true, true}, {}, Start::AsEver, true},
+        {{"A5 landscape, 30 mm", Paper::A5, true, false}, 30, Start::AsEver, false},
+        {{"A6 landscape, 12.7 mm", Paper::A6, true, false}, 12.7, Start::BelowTheLogo, false},
+        {{"A6 landscape, 20 mm", Paper::A6, true, false}, 20, Start::BelowTheLogo, false},
+        {{"A7 landscape", Paper::A7, true, false}, {}, Start::BelowTheLogo, false},
+        {{"A4 landscape, 70 mm", Paper::A4, true, false}, 70, Start::OnPage2, false},
     };
     std::optional<double> nameTop;  // from the printable area's top
-    for (const PaperCase& paper : papers) {
-        SCOPED_TRACE(paper.what);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.paper.what);
         fw::testing::Reset();
         auto results = Results(4, 5, Miss(1, 1));
         results->EditField1().SetText("Jordan Lee");
-        Answer(true, true, 1, 9999, paper.paper, paper.landscape);
+        Answer(true, true, 1, 9999, c.paper.paper, c.paper.landscape, c.marginMm);
         fw::testing::Click(results->PushButton1());
 
-        ASSERT_EQ(PageCount(pdf_), 1);
+        const int pages = PageCount(pdf_);
+        if (c.onePage) {
+            EXPECT_EQ(pages, 1);
+        } else {
+            EXPECT_GT(pages, 1);
+        }
         const LogoPage page = ReadLogoPage(pdf_, folder_);
         ASSERT_EQ(page.pictures.size(), 1u);
-        ExpectLogo(page, paper.fits);
-        if (!paper.fits) {
-            EXPECT_NEAR(page.pictures[0].right, page.area.right, 1.0);
+        ExpectLogo(page, c.paper.fits);
+        const Box& logo = page.pictures[0];
+        if (!c.paper.fits) {
+            EXPECT_NEAR(logo.right, page.area.right, 1.0);
         }
-        ASSERT_FALSE(page.words.empty());
-        const Box& name = page.words[0];
+        EXPECT_EQ(PicturePages(pdf_), std::vector<int>{1});
+
+        double paperHeight = 0;
+        const std::vector<Box> words = WordBoxes(pdf_, &paperHeight, nullptr, pages);
+        ASSERT_FALSE(words.empty());
+        const Box& name = words[0];
         EXPECT_EQ(name.word, "Jordan");
+        EXPECT_EQ(name.page, c.start == Start::OnPage2 ? 2 : 1);
         EXPECT_NEAR(name.left - page.area.left, 65, 0.5);
-        if (!nameTop) nameTop = name.top - page.area.top;
-        EXPECT_NEAR(name.top - page.area.top, *nameTop, 0.5);
-        for (const Box& word : page.words) {
-            SCOPED_TRACE(word.word);
+        if (c.start == Start::AsEver) {
+            if (!nameTop) nameTop = name.top - page.area.top;
+            EXPECT_NEAR(name.top - page.area.top, *nameTop, 0.5);
+        } else if (c.start == Start::BelowTheLogo) {
+            EXPECT_NEAR(name.top - logo.bottom, 15.5, 1.0);
+        }
+
+        EXPECT_TRUE(Contains(Squeezed(PageText(pdf_)), Squeezed(results->EditField3().Text())));
+        std::vector<bool> holdsSome(static_cast<std::size_t>(pages) + 1, false);
+        holdsSome[1] = true;  // the logo
+        for (const Box& word : words) {
+            SCOPED_TRACE(word.word + " on page " + std::to_string(word.page));
             EXPECT_TRUE(Within(word, page.area));
+            holdsSome[static_cast<std::size_t>(word.page)] = true;
+        }
+        for (int n = 1; n <= pages; ++n) {
+            EXPECT_TRUE(holdsSome[static_cast<std::size_t>(n)]) << "page " << n;
         }
     }
 }
