@@ -129,7 +129,8 @@ void ApplyText(Control& control);
 void ReleaseSoundPlayers();
 // Whether the desktop's audio output has a device.
 bool AudioDeviceExists();
-// Whether the samples of the sound's latest play have gone to the audio output.
+// Whether the audio output's stream has begun to take the sound's latest play:
+// its first samples are on their way to the device, not necessarily heard yet.
 bool PlayedOnDevice(const Sound& sound);
 
 // ---- What tests record and set ----------------------------------------------

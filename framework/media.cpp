@@ -14,7 +14,6 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -58,8 +57,6 @@ constexpr qint64 kOutputBufferUs = 100'000;
 constexpr qint64 kChunkUs = 20'000;
 // The silence after a play before its stream rests: the output buffer and a margin.
 constexpr qint64 kRestTailUs = 200'000;
-// How often a sound whose stream was lost tries to open a new one.
-constexpr int kReopenMs = 500;
 
 // A sound file that the audio output can play safely: its playing time and its
 // samples.
@@ -153,9 +150,7 @@ void StopAndFree(QAudioSink* player) {
 }  // namespace
 
 // What a sound's player reads: the sound's samples from the start after each
-// play, silence otherwise. Once a play's samples and a tail of silence long enough
-// for them to have sounded (the output buffer and a margin) have gone out, it
-// calls its `quiet` handler, once, so that the stream can rest until the next play.
+// play, silence otherwise.
 class SoundFeed : public QIODevice {
   public:
     SoundFeed(const QByteArray& samples, const QAudioFormat& format, QObject* parent)
@@ -166,7 +161,6 @@ class SoundFeed : public QIODevice {
           tail_(format.bytesForDuration(kRestTailUs)) {
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
-    std::function<void()> quiet;
 
     // The next read starts the samples afresh.
     void Restart() {
@@ -174,20 +168,14 @@ class SoundFeed : public QIODevice {
         silenceSent_ = 0;
         started_ = false;
     }
-    // Drops what is left of the latest play (on a stream that has just opened, a
-    // play cut short by the loss of the last one): silence, then the stream may
-    // rest.
-    void Silence() {
-        position_ = kNothingToPlay;
-        silenceSent_ = 0;
-    }
-    // Whether the samples of the latest play have gone to the audio output.
+    // Whether the first chunk of the latest play has been read.
     bool Started() const { return started_; }
-    // Whether the latest play and its tail have gone out.
+    // Whether the latest play and a tail of silence long enough for it to have
+    // sounded (the output buffer and a margin) have been read.
     bool Quiet() const { return silenceSent_ >= tail_; }
 
-    // The audio output's own thread asks these while this one reads: they read
-    // nothing that a read changes. The feed never ends.
+    // The audio output's own thread asks whether the feed is at its end while this
+    // one reads: the answer reads nothing that a read changes. The feed never ends.
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override { return std::numeric_limits<int>::max(); }
     bool atEnd() const override { return false; }
@@ -205,9 +193,7 @@ class SoundFeed : public QIODevice {
             started_ = true;
         }
         std::memset(data + n, silence_, static_cast<std::size_t>(maxSize - n));
-        const bool wasQuiet = Quiet();
         silenceSent_ += maxSize - n;
-        if (!wasQuiet && Quiet() && quiet) quiet();
         return maxSize;
     }
     qint64 writeData(const char*, qint64) override { return -1; }
@@ -217,38 +203,41 @@ class SoundFeed : public QIODevice {
     char silence_;
     qint64 chunk_;
     qint64 tail_;
-    static constexpr qint64 kNothingToPlay = std::numeric_limits<qint64>::max();
-    qint64 position_ = kNothingToPlay;
+    qint64 position_ = std::numeric_limits<qint64>::max();  // nothing to play
     qint64 silenceSent_ = 0;
     bool started_ = false;
 };
 
-// A sound's stream on the audio output. It opens at the sound's first play and
-// stays open: on a sound server, opening a stream for every play, or stopping
-// one and starting another, leaves plays in quick succession unheard. Between
-// plays it rests, paused (corked) on the server, so that neither the program nor
-// the server works for it and the device can sleep; a play resumes it. A stream
-// that the server drops (the server stopped) is replaced as soon as the audio
-// output can open one again, before the next play; plays until then are silent.
+// A sound's stream on the audio output. It opens at a play and stays open for the
+// plays that follow within a short tail: on a sound server, a stream opened or
+// stopped for every play leaves plays in quick succession unheard. Once a play and
+// its tail have sounded, the stream rests, paused (corked) on the server, so that
+// neither the program nor the server works for it and the device can sleep.
+//
+// The server can end a stream at any time (its device went away with nowhere to
+// move it, or it was killed), and the player does not notice: a running stream
+// then reports no room, a resting one nothing at all, and waking a paused stream
+// that has ended aborts the program. So a play after a rest opens a new stream and
+// only then lets the resting one go: opened while the resting one still holds the
+// output's short latency, the new one starts as soon as a resumed one would; a
+// device that cannot take back what it has queued would otherwise play a fresh
+// stream only after a long block of silence. Without a server, a play is silent.
 class SoundChannel : public QObject {
   public:
-    SoundChannel(const QAudioFormat& format, const QByteArray& samples)
+    SoundChannel(const QAudioFormat& format, const QByteArray& samples, int durationMs)
         : QObject(QCoreApplication::instance()),
           format_(format),
-          feed_(new SoundFeed(samples, format, this)) {
+          feed_(new SoundFeed(samples, format, this)),
+          restAfterMs_(durationMs + static_cast<int>(kRestTailUs / 1000)) {
         all.push_back(this);
-        feed_->quiet = [this] {
-            // Not from within the player's read.
-            QMetaObject::invokeMethod(this, &SoundChannel::Rest, Qt::QueuedConnection);
-        };
-        reopen_.setInterval(kReopenMs);
-        connect(&reopen_, &QTimer::timeout, this, &SoundChannel::Open);
+        rest_.setSingleShot(true);
+        connect(&rest_, &QTimer::timeout, this, &SoundChannel::Rest);
     }
     // Freeing a player runs pending events: none may reach this channel then.
     ~SoundChannel() override {
-        reopen_.stop();
-        feed_->quiet = nullptr;
-        Close();
+        rest_.stop();
+        if (player_) player_->disconnect(this);
+        StopAndFree(std::exchange(player_, nullptr));
         all.erase(std::find(all.begin(), all.end(), this));
     }
 
@@ -256,74 +245,67 @@ class SoundChannel : public QObject {
     static inline std::vector<SoundChannel*> all;
 
     void Play() {
-        if (!player_ && !Open()) return;
         feed_->Restart();
-        if (resting_) {
-            // The audio output's own thread can report a stream that runs dry as
-            // it is paused, and its player then takes the paused stream for an
-            // idle one: it is paused once more, so that it resumes. A paused
-            // stream that the server dropped within the last moment, before its
-            // player could say so, cannot be told apart here.
-            if (player_->state() != QAudio::SuspendedState) player_->suspend();
-            player_->resume();
-            resting_ = false;
+        if (!player_ || resting_ || player_->bytesFree() < 0) {
+            QAudioSink* old = std::exchange(player_, nullptr);
+            Open();
+            LetGo(old);
         }
+        if (player_) rest_.start(restAfterMs_);
     }
-    bool PlayedOnDevice() const { return player_ && feed_->Started(); }
+    bool PlayedOnDevice() const { return feed_->Started(); }
 
   private:
-    bool Open() {
+    // Opens a stream on the output that is the default now, fed from the feed's
+    // current place.
+    void Open() {
         auto* player = new QAudioSink(QMediaDevices::defaultAudioOutput(), format_, this);
         player->setBufferSize(format_.bytesForDuration(kOutputBufferUs));
-        feed_->Silence();
         player->start(feed_);
         if (player->state() == QAudio::StoppedState) {
-            // No server to play on (yet): silent until one is there. Freeing a
-            // player runs pending events, which must not happen within a Play.
-            player->stop();
-            player->deleteLater();
-            reopen_.start();
-            return false;
+            LetGo(player);  // no server to play on
+            return;
         }
         player_ = player;
         resting_ = false;
         connect(player_, &QAudioSink::stateChanged, this, &SoundChannel::StateChanged);
-        reopen_.stop();
-        return true;
     }
 
-    void Close() {
-        QAudioSink* player = std::exchange(player_, nullptr);
+    // Stops a player and frees it later: freeing one runs pending events, which
+    // must not happen within a Play or a timer's call.
+    void LetGo(QAudioSink* player) {
         if (!player) return;
         player->disconnect(this);
-        StopAndFree(player);
+        player->stop();
+        player->deleteLater();
     }
 
-    // A player stops by itself only when its stream is lost.
+    // A player stops by itself only when the connection to the server is lost.
     void StateChanged(QAudio::State state) {
-        if (state != QAudio::StoppedState || !player_) return;
-        player_->disconnect(this);
-        player_->deleteLater();  // it is still reporting the change
-        player_ = nullptr;
-        reopen_.start();
+        if (state == QAudio::StoppedState) LetGo(std::exchange(player_, nullptr));
     }
 
+    // Rests the stream once the latest play and its tail have gone out; until then
+    // it looks again a little later. A stream that the server has ended reads
+    // nothing more and is let go at once.
     void Rest() {
-        // A play may have come since the feed asked. The audio output cannot pause
-        // a stream that the server has dropped: one dropped a moment ago, whose
-        // player has not said so yet, reports no room.
-        if (!player_ || !feed_->Quiet() || player_->bytesFree() < 0) return;
-        const QAudio::State state = player_->state();
-        if (state != QAudio::ActiveState && state != QAudio::IdleState) return;
-        player_->suspend();
-        resting_ = true;
+        if (!player_) return;
+        if (player_->bytesFree() < 0) {
+            LetGo(std::exchange(player_, nullptr));
+        } else if (!feed_->Quiet()) {
+            rest_.start(static_cast<int>(kChunkUs / 1000));
+        } else {
+            player_->suspend();
+            resting_ = true;
+        }
     }
 
     QAudioFormat format_;
     SoundFeed* feed_;
     QAudioSink* player_ = nullptr;
     bool resting_ = false;  // player_ is paused
-    QTimer reopen_;
+    int restAfterMs_;       // from a play until its stream may rest
+    QTimer rest_;
 };
 
 Sound::Sound(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -334,7 +316,8 @@ Sound::~Sound() {
 
 void Sound::Play() {
     if (HasAudioOutput()) {
-        if (!impl_->channel) impl_->channel = new SoundChannel(impl_->format, impl_->samples);
+        if (!impl_->channel)
+            impl_->channel = new SoundChannel(impl_->format, impl_->samples, impl_->durationMs);
         impl_->channel->Play();
     }
     impl_->playingUntil = Clock::now() + std::chrono::milliseconds(impl_->durationMs);

@@ -11,6 +11,7 @@ packages=(
     poppler-utils
     xvfb xauth xdotool
     pulseaudio pulseaudio-utils
+    pipewire pipewire-pulse wireplumber dbus-daemon
 )
 
 missing=()

@@ -7,23 +7,38 @@
 # With a spacing in seconds: Begin, then Check My Answer with no answer chosen,
 # twelve times, that far apart. With "restart": two such clicks 1.5 s apart, then
 # the sound server stops, a click while it is gone, the server starts again after
-# a second, and six clicks 1.5 s apart from 2 s after it is back.
+# a second, and six clicks 1.5 s apart from 2 s after it is back. With
+# "unplug-rest" or "kill-rest": two clicks 1.5 s apart, and once the program rests
+# its sound output goes away: the speaker is unplugged and another plugged in, or
+# the server ends every stream of the program; then three clicks 1.5 s apart from
+# a second later. "unplug-playing" and "kill-playing" lose the output 0.1 s into a
+# beep instead; the beeps before the loss are not counted.
 #
 # Either way, every beep that the server was there for must be heard, whole; then
 # the program must come to rest, none of its streams running and the speaker
 # asleep, within 3 s; a click after that must be heard whole too; and Ctrl+Q,
 # while the program rests (with "restart", while the server is gone again), must
-# end it with status 0. Skipped (status 77) without PulseAudio.
+# end it with status 0.
 #
-# Usage: sounds_heard_under_x_test.sh PATH-TO-QUORVANE SPACING|restart
+# The sound server is PulseAudio, or with "pipewire" PipeWire
+# (tests/support/sound_server.sh); skipped (status 77) without it.
+#
+# Usage: sounds_heard_under_x_test.sh PATH-TO-QUORVANE SPACING|restart|unplug-rest|unplug-playing|kill-rest|kill-playing [pulseaudio|pipewire]
 set -euo pipefail
 
 program=$1
 mode=$2
-if ! command -v pulseaudio >/dev/null || ! command -v pactl >/dev/null; then
-    echo "SKIP: PulseAudio is missing (scripts/install-deps.sh installs it)"
-    exit 77
-fi
+sound_server_kind=${3:-pulseaudio} # read by start_sound_server
+case $sound_server_kind in
+pipewire) server_programs=(pipewire wireplumber pipewire-pulse dbus-run-session) ;;
+*) server_programs=(pulseaudio) ;;
+esac
+for tool in "${server_programs[@]}" pactl; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is missing (scripts/install-deps.sh installs it)"
+        exit 77
+    fi
+done
 # shellcheck source=SCRIPTDIR/x_session.sh
 source "$(dirname "$0")/x_session.sh"
 # shellcheck source=SCRIPTDIR/../support/sound_server.sh
@@ -39,9 +54,8 @@ mkfifo "$work/speaker"
 cat 0<>"$work/speaker" >"$work/heard.raw" &
 recorder=$!
 mkdir -m 700 "$work/sound"
-start_sound_server "$work/sound" \
-    --load="module-pipe-sink sink_name=speaker file=$work/speaker format=s16le rate=8000 channels=1 use_system_clock_for_timing=yes" \
-    --load="module-suspend-on-idle timeout=1" ||
+speaker="module-pipe-sink sink_name=speaker file=$work/speaker format=s16le rate=8000 channels=1 use_system_clock_for_timing=yes"
+start_sound_server "$work/sound" --load="$speaker" --load="module-suspend-on-idle timeout=1" ||
     fail "the test's sound server did not start"
 
 # Whether the program rests: the speaker sleeps and none of the program's
@@ -62,6 +76,7 @@ check_clicks() {
     for _ in $(seq "$1"); do
         click 267 456 # Check My Answer
         sleep "$2"
+        ! ended || fail "the program ended"
     done
 }
 
@@ -75,7 +90,30 @@ await_window "Quorvane v*" 484
 sleep 1
 start_bytes=$(stat -c %s "$work/heard.raw")
 
-if [ "$mode" = restart ]; then
+# The speaker is unplugged and another one plugged in, which becomes the default.
+replug_speaker() {
+    local module
+    module=$(pactl list short modules | awk '$2 == "module-pipe-sink" { print $1 }')
+    pactl unload-module "$module"
+    # shellcheck disable=SC2086 # the module's name and its arguments
+    pactl load-module $speaker >/dev/null
+    pactl set-default-sink speaker
+}
+# The program's streams on the sound server, by number.
+streams() {
+    pactl list sink-inputs | awk -v pid="\"$app\"" '
+        /^Sink Input #/ { input = substr($3, 2) }
+        $1 == "application.process.id" && $3 == pid { print input }'
+}
+# The sound server ends every stream of the program (through its command line).
+kill_streams() {
+    local input
+    pactl load-module module-cli-protocol-unix >/dev/null
+    for input in $(streams); do pacmd kill-sink-input "$input"; done
+}
+
+case $mode in
+restart)
     check_clicks 2 1.5
     stop_sound_server
     check_clicks 1 1 # silent: no server
@@ -83,10 +121,28 @@ if [ "$mode" = restart ]; then
     sleep 2
     check_clicks 6 1.5
     expected=8
-else
+    ;;
+unplug-rest | unplug-playing | kill-rest | kill-playing)
+    check_clicks 2 1.5
+    if [ "${mode#*-}" = rest ]; then
+        wait_for 3 at_rest || fail "the program does not rest before the loss"
+    else
+        click 267 456 # Check My Answer
+        sleep 0.1
+        [ -n "$(streams)" ] || fail "no stream of the program plays a beep"
+    fi
+    if [ "${mode%-*}" = unplug ]; then replug_speaker; else kill_streams; fi
+    # Only the beeps after the loss are counted.
+    sleep 1
+    start_bytes=$(stat -c %s "$work/heard.raw")
+    check_clicks 3 1.5
+    expected=3
+    ;;
+*)
     check_clicks 12 "$mode"
     expected=12
-fi
+    ;;
+esac
 wait_for 3 at_rest ||
     fail "the program does not rest: $(pactl list short sinks) $(pactl list sink-inputs)"
 check_clicks 1 1.5
