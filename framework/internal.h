@@ -127,6 +127,10 @@ void ApplyText(Control& control);
 
 // Stops and frees every audio player while the desktop application still exists.
 void ReleaseSoundPlayers();
+// The name of the sound server's default output, as the server has it now, or ""
+// without an answer within a moment. The audio output's own list of devices does
+// not follow a change of the default.
+std::string DefaultSoundOutputName();
 // Whether the desktop's audio output has a device.
 bool AudioDeviceExists();
 // Whether the audio output's stream has begun to take the sound's latest play:

@@ -138,6 +138,14 @@ bool HasAudioOutput() {
            internal::AudioDeviceExists();
 }
 
+// The output that the sound server takes for its default now.
+QAudioDevice DefaultOutput() {
+    const std::string name = internal::DefaultSoundOutputName();
+    for (const QAudioDevice& device : QMediaDevices::audioOutputs())
+        if (device.id().toStdString() == name) return device;
+    return QMediaDevices::defaultAudioOutput();
+}
+
 // A player is stopped before it is freed: freeing it lets the events still queued
 // for it run, and on a sound server one of them has a player that is not stopped
 // write to its closed stream, which aborts the program.
@@ -221,7 +229,8 @@ class SoundFeed : public QIODevice {
 // only then lets the resting one go: opened while the resting one still holds the
 // output's short latency, the new one starts as soon as a resumed one would; a
 // device that cannot take back what it has queued would otherwise play a fresh
-// stream only after a long block of silence. Without a server, a play is silent.
+// stream only after a long block of silence. A new stream goes to the output that
+// the server takes for its default then. Without a server, a play is silent.
 class SoundChannel : public QObject {
   public:
     SoundChannel(const QAudioFormat& format, const QByteArray& samples, int durationMs)
@@ -256,10 +265,10 @@ class SoundChannel : public QObject {
     bool PlayedOnDevice() const { return feed_->Started(); }
 
   private:
-    // Opens a stream on the output that is the default now, fed from the feed's
-    // current place.
+    // Opens a stream on the server's default output, fed from the feed's current
+    // place.
     void Open() {
-        auto* player = new QAudioSink(QMediaDevices::defaultAudioOutput(), format_, this);
+        auto* player = new QAudioSink(DefaultOutput(), format_, this);
         player->setBufferSize(format_.bytesForDuration(kOutputBufferUs));
         player->start(feed_);
         if (player->state() == QAudio::StoppedState) {

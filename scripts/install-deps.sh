@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config
-    qt6-base-dev qt6-multimedia-dev libgl-dev
+    qt6-base-dev qt6-multimedia-dev libgl-dev libpulse-dev
     libgtest-dev googletest
     fonts-dejavu-core fonts-dejavu-extra
     poppler-utils

@@ -12,7 +12,9 @@
 # its sound output goes away: the speaker is unplugged and another plugged in, or
 # the server ends every stream of the program; then three clicks 1.5 s apart from
 # a second later. "unplug-playing" and "kill-playing" lose the output 0.1 s into a
-# beep instead; the beeps before the loss are not counted.
+# beep instead; the beeps before the loss are not counted. With "default-change":
+# two clicks 1.5 s apart, then another output becomes the default for three
+# clicks, which the speaker must not play, and the speaker again for three more.
 #
 # Either way, every beep that the server was there for must be heard, whole; then
 # the program must come to rest, none of its streams running and the speaker
@@ -23,7 +25,8 @@
 # The sound server is PulseAudio, or with "pipewire" PipeWire
 # (tests/support/sound_server.sh); skipped (status 77) without it.
 #
-# Usage: sounds_heard_under_x_test.sh PATH-TO-QUORVANE SPACING|restart|unplug-rest|unplug-playing|kill-rest|kill-playing [pulseaudio|pipewire]
+# Usage: sounds_heard_under_x_test.sh PATH-TO-QUORVANE SPACING|restart|unplug-rest|unplug-playing|kill-rest|kill-playing|default-change
+#        [pulseaudio|pipewire]
 set -euo pipefail
 
 program=$1
@@ -135,6 +138,20 @@ unplug-rest | unplug-playing | kill-rest | kill-playing)
     # Only the beeps after the loss are counted.
     sleep 1
     start_bytes=$(stat -c %s "$work/heard.raw")
+    check_clicks 3 1.5
+    expected=3
+    ;;
+default-change)
+    check_clicks 2 1.5
+    # Another output becomes the default: the beeps go there, unheard here, until
+    # the speaker is the default again.
+    pactl load-module module-null-sink sink_name=elsewhere >/dev/null
+    pactl set-default-sink elsewhere
+    sleep 1
+    start_bytes=$(stat -c %s "$work/heard.raw")
+    check_clicks 3 1.5
+    pactl set-default-sink speaker
+    sleep 1
     check_clicks 3 1.5
     expected=3
     ;;
