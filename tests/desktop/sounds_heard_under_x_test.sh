@@ -61,16 +61,21 @@ speaker="module-pipe-sink sink_name=speaker file=$work/speaker format=s16le rate
 start_sound_server "$work/sound" --load="$speaker" --load="module-suspend-on-idle timeout=1" ||
     fail "the test's sound server did not start"
 
+# The program's streams on the sound server, a line each: its number, and "yes"
+# where it is corked.
+streams() {
+    pactl list sink-inputs | awk -v pid="\"$app\"" '
+        /^Sink Input #/ { input = substr($3, 2); corked = "" }
+        $1 == "Corked:" { corked = $2 }
+        $1 == "application.process.id" && $3 == pid { print input, corked }'
+}
+
 # Whether the program rests: the speaker sleeps and none of the program's
 # streams on it runs (every one is corked).
 at_rest() {
     [ "$(pactl list short sinks | awk '$2 == "speaker" { print $NF }')" = SUSPENDED ] ||
         return 1
-    pactl list sink-inputs | awk -v pid="\"$app\"" '
-        /^Sink Input #/ { corked = "" }
-        $1 == "Corked:" { corked = $2 }
-        $1 == "application.process.id" && $3 == pid && corked != "yes" { running = 1 }
-        END { exit running }'
+    [ -z "$(streams | awk '$2 != "yes"')" ]
 }
 
 # Clicks Check My Answer $1 times, $2 seconds apart (waiting that long after the
@@ -102,17 +107,11 @@ replug_speaker() {
     pactl load-module $speaker >/dev/null
     pactl set-default-sink speaker
 }
-# The program's streams on the sound server, by number.
-streams() {
-    pactl list sink-inputs | awk -v pid="\"$app\"" '
-        /^Sink Input #/ { input = substr($3, 2) }
-        $1 == "application.process.id" && $3 == pid { print input }'
-}
 # The sound server ends every stream of the program (through its command line).
 kill_streams() {
     local input
     pactl load-module module-cli-protocol-unix >/dev/null
-    for input in $(streams); do pacmd kill-sink-input "$input"; done
+    for input in $(streams | cut -d ' ' -f 1); do pacmd kill-sink-input "$input"; done
 }
 
 case $mode in
