@@ -290,6 +290,7 @@ struct StyledTextPrinter::Impl {
         const QTextLayout* layout;
         int index;
         double height;
+        bool blank;  // holds nothing to draw
     };
     std::shared_ptr<PrintPage> page;
     std::vector<std::unique_ptr<QTextLayout>> paragraphs;
@@ -300,25 +301,44 @@ struct StyledTextPrinter::Impl {
     // the block's top-left corner at `at` when it is given.
     void Advance(int height, std::optional<QPointF> at) {
         if (next >= lines.size()) return;
-        QPainter& painter = page->painter;
-        const bool draw = at && page->Start();
-        if (draw) {
+        // A block never holds blank lines alone: where the lines that fit into it
+        // are all blank, they are passed over undrawn and the block begins with the
+        // text after them, so that no page is blank. (Blank lines at the end of the
+        // text are gone, so text does come after them.)
+        const auto from = [&] { return lines.begin() + static_cast<std::ptrdiff_t>(next); };
+        if (std::all_of(from(), lines.begin() + static_cast<std::ptrdiff_t>(FitEnd(height)),
+                        [](const Line& line) { return line.blank; })) {
+            while (lines[next].blank)
+                ++next;
+        }
+        const std::size_t end = FitEnd(height);
+        if (at && page->Start()) {
+            QPainter& painter = page->painter;
             painter.save();
             painter.setPen(Qt::black);
+            double used = 0;
+            for (auto line = from(); line != lines.begin() + static_cast<std::ptrdiff_t>(end);
+                 ++line) {
+                line->layout->lineAt(line->index).draw(&painter, *at + QPointF(0, used));
+                used += line->height;
+            }
+            painter.restore();
         }
-        // A block takes at least one line, so a line taller than the block cannot
-        // hold the printout up for ever.
+        next = end;
+    }
+
+    // The end of the lines from `next` on that fit into a block of that height. A
+    // block takes at least one line, so a line taller than the block cannot hold
+    // the printout up for ever.
+    std::size_t FitEnd(int height) const {
         double used = 0;
         std::size_t i = next;
         do {
-            const Line& line = lines[i];
-            if (i > next && used + line.height > height) break;
-            if (draw) line.layout->lineAt(line.index).draw(&painter, *at + QPointF(0, used));
-            used += line.height;
+            if (i > next && used + lines[i].height > height) break;
+            used += lines[i].height;
             ++i;
         } while (i < lines.size());
-        next = i;
-        if (draw) painter.restore();
+        return i;
     }
 };
 
@@ -359,16 +379,15 @@ std::shared_ptr<StyledTextPrinter> TextArea::styledTextPrinter(Graphics& g, int 
             line.setPosition(QPointF(0, 0));  // each line is drawn on its own
         }
         layout->endLayout();
-        for (int i = 0; i < layout->lineCount(); ++i)
-            impl->lines.push_back({layout.get(), i, layout->lineAt(i).height()});
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const bool blank = text.mid(line.textStart(), line.textLength()).trimmed().isEmpty();
+            impl->lines.push_back({layout.get(), i, line.height(), blank});
+        }
         impl->paragraphs.push_back(std::move(layout));
     }
     // Blank lines at the end draw nothing: they get no block, and so begin no page.
-    const auto blank = [](const StyledTextPrinter::Impl::Line& line) {
-        const QTextLine drawn = line.layout->lineAt(line.index);
-        return line.layout->text().mid(drawn.textStart(), drawn.textLength()).trimmed().isEmpty();
-    };
-    while (!impl->lines.empty() && blank(impl->lines.back()))
+    while (!impl->lines.empty() && impl->lines.back().blank)
         impl->lines.pop_back();
     return std::make_shared<StyledTextPrinter>(std::move(impl));
 }

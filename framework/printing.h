@@ -75,15 +75,18 @@ class StyledTextPrinter {
   public:
     ~StyledTextPrinter();
     // Draws, with its top-left corner at x, y, as much of the text not yet printed
-    // as fits into a block of the printer's width and the given height.
+    // as fits into a block of the printer's width and the given height: at least
+    // one line, even one taller than the block. A block never holds blank lines
+    // alone: where only blank lines would fit, it passes over them and begins with
+    // the text after them.
     void DrawBlock(int x, int y, int height);
     // Moves past, without drawing, the part of the text that DrawBlock would draw
     // into a block of that height.
     void SkipBlock(int height);
     // True once the whole text is drawn; blank lines at its end count as drawn.
     bool Eof() const;
-    // True when the next line not yet printed fits into a block of that height
-    // (a block takes it even where it does not); false once the text is drawn.
+    // True when the next line not yet printed is no taller than that height;
+    // false once the text is drawn. (DrawBlock draws that line in any case.)
     bool NextLineFits(int height) const;
 
     struct Impl;

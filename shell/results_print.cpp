@@ -32,6 +32,16 @@ constexpr int kWebsiteBaseline = 715;
 // gap above it where the text moves up under a logo drawn smaller.
 constexpr int kReportTextTop = 215;
 constexpr int kReportTextGap = 15;
+// The report's text stands this far in from the sides of the printable area, and
+// from its top and foot on the pages after the first; on small paper less, so
+// that the text keeps at least this share of the area's width and height.
+constexpr int kReportIndent = 65;
+constexpr double kReportTextShare = 0.6;
+// The least room, in units of the text, that the report's text is drawn in: a
+// column of some twenty letters, and three lines. Where the paper leaves less,
+// the text is drawn smaller, as far as it takes.
+constexpr double kReportLeastColumn = 150;
+constexpr double kReportLeastBlock = 52;
 
 // How far a layout of fixed parts reaches, in points from the top-left corner of
 // the page's printable area.
@@ -55,6 +65,28 @@ struct Extent {
             scale = std::min(scale, static_cast<double>(page.Height()) / bottom);
         return scale;
     }
+};
+
+// Where the report's text stands on a page whose printable area is that large,
+// in points: its indents, and the scale at which the text is drawn (points to a
+// unit of the text), 1 where the text has room enough at its own size.
+struct ReportFrame {
+    double indentX = kReportIndent;
+    double indentY = kReportIndent;
+    double scale = 1;
+
+    ReportFrame(int width, int height) {
+        const double share = (1 - kReportTextShare) / 2;
+        indentX = std::min(indentX, width * share);
+        indentY = std::min(indentY, height * share);
+        // (An area of no size at all, which the margins can leave, counts as a
+        // point, so that the scale stays above 0.)
+        scale = std::min({1.0, std::max(1.0, width - 2 * indentX) / kReportLeastColumn,
+                          std::max(1.0, height - 2 * indentY) / kReportLeastBlock});
+    }
+    // A length or position in points as whole units of the text, rounded up or down.
+    int Up(double points) const { return static_cast<int>(std::ceil(points / scale)); }
+    int Down(double points) const { return static_cast<int>(std::floor(points / scale)); }
 };
 
 // The name shortened to its first `length` bytes (less any that would split a
@@ -149,9 +181,14 @@ void editFieldExtras::print(bool pageNumbers) {
 
     const int firstPage = g->FirstPage();
     const int lastPage = g->LastPage();
-    std::shared_ptr<fw::StyledTextPrinter> text = styledTextPrinter(*g, g->Width() - 130);
+    const int width = g->Width(), height = g->Height();  // in points
+    const ReportFrame frame(width, height);
+    const int left = frame.Up(frame.indentX);
+    std::shared_ptr<fw::StyledTextPrinter> text =
+        styledTextPrinter(*g, frame.Down(width - 2 * frame.indentX));
 
-    // The logo is drawn smaller where the page is too narrow for it, the text not.
+    // The logo is drawn smaller where the page is too narrow for it, the text only
+    // where the page is too small for it.
     const std::shared_ptr<fw::Picture> logo = quorvaneLogo();
     Extent logoExtent;
     logoExtent.Add(logo, kLeft, kLogoTop);
@@ -161,22 +198,24 @@ void editFieldExtras::print(bool pageNumbers) {
     // logo as drawn, and where not even one line fits there, page 1 holds the logo
     // alone and the text begins on page 2. (Without a logo, page 1 takes a line all
     // the same, so that it is not blank.)
-    int firstTop = kReportTextTop;
-    if (!text->NextLineFits(g->Height() - firstTop))
-        firstTop = static_cast<int>(std::ceil(logoExtent.bottom * logoScale)) + kReportTextGap;
-    const bool logoAlone = logo && !text->NextLineFits(g->Height() - firstTop);
+    const auto fitsBelow = [&](double top) { return text->NextLineFits(frame.Down(height - top)); };
+    double firstTop = kReportTextTop;
+    if (!fitsBelow(firstTop)) firstTop = std::ceil(logoExtent.bottom * logoScale) + kReportTextGap;
+    const bool logoAlone = logo && !fitsBelow(firstTop);
 
     // The text is laid out from page 1 whatever the range: the pages before the
     // range are passed over undrawn, so that each page of the range holds what it
-    // holds in a printout of all pages, the logo on page 1 only.
+    // holds in a printout of all pages, the logo on page 1 only. From here on the
+    // page is measured in units of the text.
+    g->SetScale(frame.scale);
+    const int bottom = frame.Down(height - frame.indentY);
     bool started = false;
     for (int n = 1; n <= lastPage; ++n) {
         if (text->Eof()) break;
         const bool holdsText = n > 1 || !logoAlone;
-        const int top = n == 1 ? firstTop : 65;
-        const int height = g->Height() - 65 - top;
+        const int top = frame.Up(n == 1 ? firstTop : frame.indentY);
         if (n < firstPage) {
-            if (holdsText) text->SkipBlock(height);
+            if (holdsText) text->SkipBlock(bottom - top);
             continue;
         }
         if (started) g->NextPage();
@@ -184,13 +223,13 @@ void editFieldExtras::print(bool pageNumbers) {
         if (n == 1) {
             g->SetScale(logoScale);
             g->DrawPicture(logo, kLeft, kLogoTop);
-            g->SetScale(1);
+            g->SetScale(frame.scale);
         }
-        if (holdsText) text->DrawBlock(65, top, height);
+        if (holdsText) text->DrawBlock(left, top, bottom - top);
         if (pageNumbers) {
             g->SetTextFont("Geneva");
             g->SetTextSize(8);
-            g->DrawString("Page: " + fw::Str(n), 65, g->Height() - 5);
+            g->DrawString("Page: " + fw::Str(n), left, g->Height() - 5);
         }
         fw::RuntimeBackgroundTask();
     }

@@ -233,6 +233,36 @@ TEST_F(PrintingTest, TextWrapsToTheBlockWidthAndEveryBlockTakesALine) {
     EXPECT_EQ(text.rfind("alpha\nbeta\ngamma\ndelta\n", 0), 0u) << text;
 }
 
+// A block never holds blank lines alone: where only blank lines would fit into it,
+// it passes over them and takes the text after them, so that no page is blank;
+// skipping a block passes over them alike.
+TEST_F(PrintingTest, ABlockNeverHoldsBlankLinesAlone) {
+    std::shared_ptr<fw::Graphics> g = OpenPrinter();
+    ASSERT_TRUE(g);
+    fw::TextArea area;
+    area.SetTextSize(14);
+    area.SetText("alpha\r\r\rbeta\r\rgamma");
+    std::shared_ptr<fw::StyledTextPrinter> printer = area.styledTextPrinter(*g, 200);
+    int blocks = 0;
+    for (; !printer->Eof() && blocks < 10; ++blocks) {
+        if (blocks > 0) g->NextPage();
+        printer->DrawBlock(65, 65, 1);
+    }
+    EXPECT_EQ(blocks, 3);
+    printer = area.styledTextPrinter(*g, 200);
+    printer->SkipBlock(1);
+    g->NextPage();
+    printer->DrawBlock(65, 65, 1);
+    g.reset();
+
+    ASSERT_EQ(PageCount(pdf_), 4);
+    const std::vector<std::string> expected = {"alpha\n", "beta\n", "gamma\n", "beta\n"};
+    for (int page = 1; page <= 4; ++page) {
+        EXPECT_EQ(PageText(pdf_, page).substr(0, expected[page - 1].size()), expected[page - 1])
+            << "page " << page;
+    }
+}
+
 TEST_F(PrintingTest, PictureIsDrawnAtItsOwnSizeInPoints) {
     std::shared_ptr<fw::FolderItem> folder = fw::GetApplicationBundleResources();
     ASSERT_TRUE(folder);
