@@ -33,7 +33,7 @@ struct Sound::Impl {
     Clock::time_point playingUntil{};
     QAudioFormat format;
     QByteArray samples;  // the whole sample frames of the data chunk, in `format`
-    // The sound's own stream on the audio output, from its first play on.
+    // The sound's own channel to the audio output, from its first play on.
     QPointer<SoundChannel> channel;
 };
 
@@ -216,21 +216,25 @@ class SoundFeed : public QIODevice {
     bool started_ = false;
 };
 
-// A sound's stream on the audio output. It opens at a play and stays open for the
-// plays that follow within a short tail: on a sound server, a stream opened or
-// stopped for every play leaves plays in quick succession unheard. Once a play and
-// its tail have sounded, the stream rests, paused (corked) on the server, so that
-// neither the program nor the server works for it and the device can sleep.
+// A sound's channel to the audio output: a succession of streams, a new one for
+// each play that finds none running (none at all, a resting one, or one that the
+// server has ended). A stream stays open for the plays that follow within a short
+// tail: on a sound server, a stream opened or stopped for every play leaves plays
+// in quick succession unheard. Once a play and its tail have sounded, the stream
+// rests, paused (corked) on the server, so that neither the program nor the
+// server works for it and the device can sleep.
 //
 // The server can end a stream at any time (its device went away with nowhere to
 // move it, or it was killed), and the player does not notice: a running stream
-// then reports no room, a resting one nothing at all, and waking a paused stream
-// that has ended aborts the program. So a play after a rest opens a new stream and
-// only then lets the resting one go: opened while the resting one still holds the
-// output's short latency, the new one starts as soon as a resumed one would; a
-// device that cannot take back what it has queued would otherwise play a fresh
-// stream only after a long block of silence. A new stream goes to the output that
-// the server takes for its default then. Without a server, a play is silent.
+// then reports -1 free bytes (where 0 is the normal full buffer), a resting one
+// gives no sign at all, and waking a paused stream that has ended aborts the
+// program. So a resting stream is never woken: a play after a rest opens a new
+// stream and only then lets the resting one go, as it does with a running one
+// that reports -1. Opened while the resting one still holds the output's short
+// latency, the new one starts as soon as a resumed one would; a device that
+// cannot take back what it has queued would otherwise play a fresh stream only
+// after a long block of silence. A new stream goes to the output that the server
+// takes for its default then. Without a server, a play is silent.
 class SoundChannel : public QObject {
   public:
     SoundChannel(const QAudioFormat& format, const QByteArray& samples, int durationMs)
@@ -242,7 +246,10 @@ class SoundChannel : public QObject {
         rest_.setSingleShot(true);
         connect(&rest_, &QTimer::timeout, this, &SoundChannel::Rest);
     }
-    // Freeing a player runs pending events: none may reach this channel then.
+    // Freeing the player runs pending events. The two ways by which one of them
+    // could call into this channel, the rest timer and the player's state
+    // changes, are cut off first; an event sent to the channel itself would still
+    // reach it, but it handles none of its own.
     ~SoundChannel() override {
         rest_.stop();
         if (player_) player_->disconnect(this);
@@ -250,7 +257,8 @@ class SoundChannel : public QObject {
         all.erase(std::find(all.begin(), all.end(), this));
     }
 
-    // Every sound's stream, to be released while the application still exists.
+    // Every sound's channel, whose streams are to be released while the
+    // application still exists.
     static inline std::vector<SoundChannel*> all;
 
     void Play() {
@@ -295,8 +303,8 @@ class SoundChannel : public QObject {
     }
 
     // Rests the stream once the latest play and its tail have gone out; until then
-    // it looks again a little later. A stream that the server has ended reads
-    // nothing more and is let go at once.
+    // it looks again a little later. A stream that the server has ended (it
+    // reports -1 free bytes) reads nothing more and is let go at once.
     void Rest() {
         if (!player_) return;
         if (player_->bytesFree() < 0) {

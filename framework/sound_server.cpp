@@ -16,7 +16,10 @@ namespace fw::internal {
 
 namespace {
 
-// How long the server may take to answer before the question is given up.
+// How long the server may take to answer before the question is given up. This
+// bounds the question of its default output alone, not a play: the audio
+// library's own stream calls wait on a server that is stopped (frozen, not
+// ended) for as long as it stays stopped.
 constexpr std::chrono::milliseconds kAnswerLimit{250};
 
 struct ServerInfoQuery {

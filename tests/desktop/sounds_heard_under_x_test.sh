@@ -11,8 +11,9 @@
 # "unplug-rest" or "kill-rest": two clicks 1.5 s apart, and once the program rests
 # its sound output goes away: the speaker is unplugged and another plugged in, or
 # the server ends every stream of the program; then three clicks 1.5 s apart from
-# a second later. "unplug-playing" and "kill-playing" lose the output 0.1 s into a
-# beep instead; the beeps before the loss are not counted. With "default-change":
+# a second later. "unplug-playing" and "kill-playing" lose the output while a beep
+# plays instead: after the rest, a click, and the loss as soon as a stream of the
+# program is seen running; the beeps before the loss are not counted. With "default-change":
 # two clicks 1.5 s apart, then another output becomes the default for three
 # clicks, which the speaker must not play, and the speaker again for three more.
 #
@@ -70,12 +71,22 @@ streams() {
         $1 == "application.process.id" && $3 == pid { print input, corked }'
 }
 
+# Those of the program's streams that run (are not corked).
+running_streams() {
+    streams | awk '$2 != "yes"'
+}
+
 # Whether the program rests: the speaker sleeps and none of the program's
 # streams on it runs (every one is corked).
 at_rest() {
     [ "$(pactl list short sinks | awk '$2 == "speaker" { print $NF }')" = SUSPENDED ] ||
         return 1
-    [ -z "$(streams | awk '$2 != "yes"')" ]
+    [ -z "$(running_streams)" ]
+}
+
+# Whether a stream of the program runs.
+plays() {
+    [ -n "$(running_streams)" ]
 }
 
 # Clicks Check My Answer $1 times, $2 seconds apart (waiting that long after the
@@ -126,12 +137,13 @@ restart)
     ;;
 unplug-rest | unplug-playing | kill-rest | kill-playing)
     check_clicks 2 1.5
-    if [ "${mode#*-}" = rest ]; then
-        wait_for 3 at_rest || fail "the program does not rest before the loss"
-    else
+    wait_for 3 at_rest || fail "the program does not rest before the loss"
+    if [ "${mode#*-}" = playing ]; then
+        # The beep's stream rests, corked, some 200 ms after the beep ends: the
+        # output goes as soon as the stream is seen running, so that the loss
+        # comes while it plays even where the beep starts late.
         click 267 456 # Check My Answer
-        sleep 0.1
-        [ -n "$(streams)" ] || fail "no stream of the program plays a beep"
+        wait_for 3 plays || fail "no stream of the program plays a beep"
     fi
     if [ "${mode%-*}" = unplug ]; then replug_speaker; else kill_streams; fi
     # Only the beeps after the loss are counted.
