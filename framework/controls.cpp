@@ -2,12 +2,19 @@
 #include "framework/controls.h"
 
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QEnterEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -140,30 +147,36 @@ class FwPlacard : public QFrame, public OwnedWidget {
     }
 };
 
-// Keeps a single-line field's text on one line, as the field shows it: every run
-// of line breaks (and other control characters but the tab, which the field shows
-// as blanks) that comes in, typed, pasted, dropped or set, becomes one blank.
+// A single-line field keeps its text on one line, as it shows it: every run of
+// line breaks and other control characters (the tab too) becomes one blank.
+bool BreaksLine(QChar c) {
+    return c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+           c == QChar::ParagraphSeparator;
+}
+
+// The text on one line; a cursor position given in the text is moved along.
+QString OneLine(const QString& text, int* cursor = nullptr) {
+    QString line;
+    int lineCursor = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (cursor && i == *cursor) lineCursor = static_cast<int>(line.size());
+        if (!BreaksLine(text[i]))
+            line += text[i];
+        else if (i == 0 || !BreaksLine(text[i - 1]))
+            line += u' ';
+    }
+    if (cursor) *cursor = *cursor >= text.size() ? static_cast<int>(line.size()) : lineCursor;
+    return line;
+}
+
+// What comes in by paste, drop or setting is put on one line before it goes in,
+// which keeps the field's undo history; the validator cleans the rest (an input
+// method's text) by rewriting the whole text, which empties the history.
 class OneLineValidator : public QValidator {
   public:
     using QValidator::QValidator;
     State validate(QString& text, int& cursor) const override {
-        const auto breaks = [](QChar c) {
-            return (c.unicode() < 0x20 && c != u'\t') || c == QChar::LineSeparator ||
-                   c == QChar::ParagraphSeparator;
-        };
-        if (std::none_of(text.cbegin(), text.cend(), breaks)) return Acceptable;
-        QString line;
-        int lineCursor = 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (i == cursor) lineCursor = static_cast<int>(line.size());
-            if (!breaks(text[i]))
-                line += text[i];
-            else if (i == 0 || !breaks(text[i - 1]))
-                line += u' ';
-        }
-        if (cursor >= text.size()) lineCursor = static_cast<int>(line.size());
-        text = line;
-        cursor = lineCursor;
+        if (std::any_of(text.cbegin(), text.cend(), BreaksLine)) text = OneLine(text, &cursor);
         return Acceptable;
     }
 };
@@ -172,6 +185,59 @@ class FwTextField : public QLineEdit, public OwnedWidget {
   public:
     explicit FwTextField(QWidget* parent) : QLineEdit(parent) {
         setValidator(new OneLineValidator(this));
+    }
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (!e->matches(QKeySequence::Paste) || isReadOnly()) return QLineEdit::keyPressEvent(e);
+        Paste(QClipboard::Clipboard);
+        e->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() != Qt::MiddleButton || isReadOnly() ||
+            !QGuiApplication::clipboard()->supportsSelection())
+            return QLineEdit::mouseReleaseEvent(e);
+        deselect();
+        Paste(QClipboard::Selection);
+        e->accept();
+    }
+    void contextMenuEvent(QContextMenuEvent* e) override {
+        QMenu* menu = createStandardContextMenu();
+        // Its Paste, known by its text, pastes on one line.
+        for (QAction* action : menu->actions()) {
+            if (action->text().section(u'\t', 0, 0) != QLineEdit::tr("&Paste")) continue;
+            disconnect(action, &QAction::triggered, this, nullptr);
+            connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(e->globalPos());
+    }
+    void dropEvent(QDropEvent* e) override {
+        if (!e->mimeData()->hasText()) return QLineEdit::dropEvent(e);
+        QMimeData line;
+        line.setText(OneLine(e->mimeData()->text()));
+        QDropEvent drop(e->position(), e->possibleActions(), &line, e->buttons(), e->modifiers());
+        drop.setDropAction(e->dropAction());
+        QLineEdit::dropEvent(&drop);
+        e->setDropAction(drop.dropAction());
+        e->setAccepted(drop.isAccepted());
+    }
+
+  private:
+    // Puts the clipboard's text in place of the selection as an undo step of its
+    // own, as QLineEdit's own paste does.
+    void Paste(QClipboard::Mode mode) {
+        EndUndoStep();
+        insert(OneLine(QGuiApplication::clipboard()->text(mode)));
+        EndUndoStep();
+    }
+    // Ends the undo step that typing has open, as a move of the cursor does; a
+    // selection was made by moving the cursor, which ended it already.
+    void EndUndoStep() {
+        if (hasSelectedText()) return;
+        const int at = cursorPosition();
+        setCursorPosition(at > 0 ? at - 1 : at + 1);
+        setCursorPosition(at);
     }
 };
 
@@ -227,7 +293,7 @@ void ApplyText(Control& control) {
             static_cast<QGroupBox*>(w)->setTitle(CaptionText(spec.text));
             break;
         case ControlKind::TextField:
-            static_cast<QLineEdit*>(w)->setText(ToQ(spec.text));
+            static_cast<QLineEdit*>(w)->setText(OneLine(ToQ(spec.text)));
             break;
         case ControlKind::TextArea:
             static_cast<QTextEdit*>(w)->setPlainText(DisplayText(spec.text));

@@ -6,13 +6,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMainWindow>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QStyleHints>
@@ -187,6 +190,35 @@ void PasteText(Control& field, const std::string& text) {
     QApplication::sendEvent(w, &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier);
     QApplication::sendEvent(w, &release);
+}
+
+void DropText(Control& field, const std::string& text) {
+    QWidget* w = WidgetOf(field);
+    if (!Reachable(w) || !w->isEnabled()) return;
+    QMimeData data;
+    data.setText(internal::ToQ(text));
+    const QPoint at(1, w->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &enter);
+    if (!enter.isAccepted()) return;
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &drop);
+}
+
+void PressKeys(Control& control, const std::string& keys) {
+    QWidget* w = WidgetOf(control);
+    if (!Reachable(w) || !w->isEnabled()) return;
+    w->setFocus(Qt::OtherFocusReason);
+    const QKeySequence sequence = QKeySequence::fromString(internal::ToQ(keys));
+    for (int i = 0; i < sequence.count(); ++i) {
+        const QKeyCombination key = sequence[static_cast<uint>(i)];
+        QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers());
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, key.key(), key.keyboardModifiers());
+        QApplication::sendEvent(w, &release);
+    }
 }
 
 void PressReturn(Window& window) {

@@ -98,6 +98,11 @@ void MouseExit(Control& control);
 void TypeText(Control& field, const std::string& text);
 // Puts the text on the clipboard and pastes it into the field with Ctrl+V.
 void PasteText(Control& field, const std::string& text);
+// Drags the text in from another program and drops it at the start of the field.
+void DropText(Control& field, const std::string& text);
+// Presses keys in the control, up to four, written as in a menu item's shortcut
+// and separated by commas: "Left, Left", "Ctrl+Z".
+void PressKeys(Control& control, const std::string& keys);
 void PressReturn(Window& window);
 // Clicks the window's close box; a window without one stays open.
 void ClickCloseBox(Window& window);

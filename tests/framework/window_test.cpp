@@ -184,6 +184,41 @@ TEST_F(WindowTest, TextsComeBackExactlyAsSet) {
     EXPECT_EQ(field.Text(), "Zoë");
 }
 
+// Text with a line break, pasted or dropped into a field, goes in on one line as
+// an undo step of its own: Ctrl+Z takes back the paste, then the typing.
+TEST_F(WindowTest, PasteOrDropOfALineBreakIntoAFieldCanBeUndone) {
+    struct Case {
+        const char* what;
+        const char* keys;  // pressed after typing "abc", then "def"
+        bool drop;         // dropped at the start rather than pasted
+        const char* oneLine;
+    };
+    const Case cases[] = {
+        {"pasted between the typed parts", "Left, Left, Left", false, "abcx ydef"},
+        {"pasted right after the typing", "", false, "abcdefx y"},
+        {"pasted over a selection", "Shift+Left, Shift+Left", false, "abcdx y"},
+        {"dropped", "", true, "x yabcdef"},
+    };
+    auto w = LayoutWindow::Instance();
+    auto& field = w->Find<fw::TextField>("EditField1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        field.SetText("");
+        t::TypeText(field, "abc");
+        t::TypeText(field, "def");
+        t::PressKeys(field, c.keys);
+        if (c.drop)
+            t::DropText(field, "x\ny");
+        else
+            t::PasteText(field, "x\ny");
+        EXPECT_EQ(field.Text(), c.oneLine);
+        t::PressKeys(field, "Ctrl+Z");
+        EXPECT_EQ(field.Text(), "abcdef");
+        t::PressKeys(field, "Ctrl+Z");
+        EXPECT_EQ(field.Text(), "");
+    }
+}
+
 TEST_F(WindowTest, ImplicitInstanceNamedTwiceIsOneWindow) {
     auto first = LayoutWindow::Instance();
     auto second = LayoutWindow::Instance();

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,15 +68,24 @@ std::vector<int> PicturePages(const fs::path& pdf) {
     return pages;
 }
 
-// A text without its blanks and line endings, with the "fi" that the printout
-// joins in one ligature spelt out.
+// A text with the letters that the printout joins in one ligature ("ff", "fi",
+// "fl") spelt out.
+std::string Unligated(std::string text) {
+    const std::array<std::array<const char*, 2>, 3> ligatures = {
+        {{"\xEF\xAC\x80", "ff"}, {"\xEF\xAC\x81", "fi"}, {"\xEF\xAC\x82", "fl"}}};
+    for (const auto& [ligature, letters] : ligatures) {
+        for (std::size_t at; (at = text.find(ligature)) != std::string::npos;)
+            text.replace(at, 3, letters);
+    }
+    return text;
+}
+
+// A text without its blanks and line endings, ligatures spelt out.
 std::string Squeezed(const std::string& text) {
     std::string out;
     for (char c : text)
         if (c != ' ' && c != '\n' && c != '\r' && c != '\f') out += c;
-    for (std::size_t at; (at = out.find("\xEF\xAC\x81")) != std::string::npos;)
-        out.replace(at, 3, "fi");
-    return out;
+    return Unligated(out);
 }
 
 std::string FirstLine(const std::string& text) {
@@ -341,18 +351,25 @@ TEST_F(PrintTest, NothingOnTheAwardSheetLiesUnderTheStarOrOffThePage) {
             text += "Featherstonehaugh ";
         return text.substr(0, size);
     };
+    auto trimmed = [](std::string text) {  // without the blanks at its ends
+        text.erase(text.find_last_not_of(' ') + 1);
+        return text.erase(0, text.find_first_not_of(' '));
+    };
     struct Case {
         const char* what;
         std::string name;
         bool moved;                   // the star and the address moved down
         bool whole;                   // the name printed whole
         bool pasted = false;          // pasted into the field rather than set
-        const char* shown = nullptr;  // where given, the header's first line
+        const char* shown = nullptr;  // where given, the name as the field shows it
     };
     const std::vector<Case> cases = {
         {"short name", "Jordan Lee", false, true, false, "Jordan Lee"},
         {"pasted with blank lines", "Anna" + std::string(10, '\n') + "Lee", false, true, true,
          "Anna Lee"},
+        {"pasted with a tab", "Ann\tLee", false, true, true, "Ann Lee"},
+        {"pasted with tabs around", "\tAnn\t\tLee\t", false, true, true, " Ann Lee "},
+        {"pasted with a next-line character", "Ann\xC2\x85Lee", false, true, true, "Ann Lee"},
         {"four lines", words(140), false, true},
         {"200 letters in one word", std::string(200, 'w'), true, true},
         {"600 letters", words(600), true, false},
@@ -375,12 +392,16 @@ TEST_F(PrintTest, NothingOnTheAwardSheetLiesUnderTheStarOrOffThePage) {
 
         ASSERT_EQ(PageCount(pdf_), 1);
         const std::string text = PageText(pdf_);
+        // The name is printed as the field shows it, as the header's first line;
+        // the printout's text has no blanks at the ends of its lines.
+        const std::string name = c.shown ? c.shown : c.name;
         if (c.shown) {
-            EXPECT_EQ(FirstLine(text), c.shown);
+            EXPECT_EQ(results->EditField1().Text(), c.shown);
+            EXPECT_EQ(FirstLine(text), trimmed(c.shown));
         }
         const std::string printed = Squeezed(text);
-        EXPECT_EQ(printed.rfind(Squeezed(c.name).substr(0, 100), 0), 0u) << text.substr(0, 200);
-        EXPECT_EQ(Contains(printed, Squeezed(c.name)), c.whole);
+        EXPECT_EQ(printed.rfind(Squeezed(name).substr(0, 100), 0), 0u) << text.substr(0, 200);
+        EXPECT_EQ(Contains(printed, Squeezed(name)), c.whole);
         EXPECT_EQ(Contains(text, ellipsis), !c.whole);
         EXPECT_TRUE(Contains(text, "You scored 5 out of 5 questions.\nAddition and Subtraction"));
         const std::string date = results->StaticText4().Text();
@@ -601,7 +622,8 @@ TEST_F(PrintTest, EachPrintTakesTheNameAsItIsThen) {
 
 // A range prints its pages exactly as they stand in the printout of all pages:
 // the text laid out from page 1 on, each page with its own content and number;
-// also where page 1 holds the logo alone, on paper too short for a line below it.
+// also where page 1 holds the logo alone, on paper too short for a line below it,
+// and where the paper is so small that the text is drawn smaller.
 TEST_F(PrintTest, APageRangePrintsItsPagesAsTheyStandInTheWholePrintout) {
     std::string missed;
     for (int k = 1; k <= 7; ++k)
@@ -623,6 +645,8 @@ TEST_F(PrintTest, APageRangePrintsItsPagesAsTheyStandInTheWholePrintout) {
     const std::vector<Printout> printouts = {
         {"the report", fw::testing::Paper::Unchosen, false, {}, ""},
         {"logo alone on page 1", fw::testing::Paper::A4, true, 70,
+         "Jordan Lee" + eol + eol + "Problem 7: add then subtract"},
+        {"text drawn smaller", fw::testing::Paper::A7, false, 12.7,
          "Jordan Lee" + eol + eol + "Problem 7: add then subtract"},
     };
     struct Case {
@@ -726,13 +750,16 @@ TEST_F(PrintTest, BlankLinesAtTheEndOfTheReportStartNoPage) {
     }
 }
 
-// Where the paper is too narrow for the report's logo, the logo is drawn smaller,
-// its shape kept, to the printable area's right edge. The text stays where it is
-// wherever its first line fits on the page there; on paper too short for that it
-// moves up to just below the logo, and where not even one line fits there, it
-// begins on page 2, page 1 holding the logo alone. The report prints whole, every
-// page holds some of it, and all of it lies within the printable area.
-TEST_F(PrintTest, TheReportsLogoIsDrawnSmallerOnlyWhereThePaperIsTooNarrow) {
+// Where the paper is too small for the report's logo, the logo is drawn smaller,
+// its shape kept, to the printable area's right edge or its foot. The text stays
+// where it is wherever its first line fits on the page there; on paper too short
+// for that it moves up to just below the logo, and where not even one line fits there, it
+// begins on page 2, page 1 holding the logo alone. The text stands 65 in from the
+// printable area's sides, less on small paper, where its column keeps 60 % of the
+// area's width, and is drawn smaller only where even that leaves it too little
+// room. The report prints whole, no word that fits on a line is broken, every page
+// holds some of it, and all of it lies within the printable area.
+TEST_F(PrintTest, TheReportKeepsToThePrintableAreaOfEveryPaper) {
     using fw::testing::Paper;
     enum class Start { AsEver, BelowTheLogo, OnPage2 };  // where the text begins
     struct Case {
@@ -740,6 +767,8 @@ TEST_F(PrintTest, TheReportsLogoIsDrawnSmallerOnlyWhereThePaperIsTooNarrow) {
         std::optional<double> marginMm;  // unset: the printer's own
         Start start;
         bool onePage;
+        int misses = 1;
+        int mostPages = 0;  // where above 0, the most pages the report may take
     };
     const std::vector<Case> cases = {
         {{"Letter", Paper::Letter, false, true}, {}, Start::AsEver, true},
@@ -751,12 +780,19 @@ TEST_F(PrintTest, TheReportsLogoIsDrawnSmallerOnlyWhereThePaperIsTooNarrow) {
         {{"A6 landscape, 20 mm", Paper::A6, true, false}, 20, Start::BelowTheLogo, false},
         {{"A7 landscape", Paper::A7, true, false}, {}, Start::BelowTheLogo, false},
         {{"A4 landscape, 70 mm", Paper::A4, true, false}, 70, Start::OnPage2, false},
+        {{"A6, 20 mm", Paper::A6, false, false}, 20, Start::AsEver, false, 5, 6},
+        {{"A6 landscape, 30 mm", Paper::A6, true, false}, 30, Start::OnPage2, false, 5},
+        {{"A7, 12.7 mm", Paper::A7, false, false}, 12.7, Start::AsEver, false, 5},
+        {{"A7 landscape, 30 mm", Paper::A7, true, false}, 30, Start::OnPage2, false, 5},
     };
     std::optional<double> nameTop;  // from the printable area's top
     for (const Case& c : cases) {
         SCOPED_TRACE(c.paper.what);
         fw::testing::Reset();
-        auto results = Results(4, 5, Miss(1, 1));
+        std::string missed;
+        for (int k = 1; k <= c.misses; ++k)
+            missed += Miss(k, 1);
+        auto results = Results(4, 5, missed);
         results->EditField1().SetText("Jordan Lee");
         Answer(true, true, 1, 9999, c.paper.paper, c.paper.landscape, c.marginMm);
         fw::testing::Click(results->PushButton1());
@@ -767,12 +803,15 @@ TEST_F(PrintTest, TheReportsLogoIsDrawnSmallerOnlyWhereThePaperIsTooNarrow) {
         } else {
             EXPECT_GT(pages, 1);
         }
+        if (c.mostPages > 0) {
+            EXPECT_LE(pages, c.mostPages);
+        }
         const LogoPage page = ReadLogoPage(pdf_, folder_);
         ASSERT_EQ(page.pictures.size(), 1u);
         ExpectLogo(page, c.paper.fits);
         const Box& logo = page.pictures[0];
         if (!c.paper.fits) {
-            EXPECT_NEAR(logo.right, page.area.right, 1.0);
+            EXPECT_LT(std::min(page.area.right - logo.right, page.area.bottom - logo.bottom), 1.0);
         }
         EXPECT_EQ(PicturePages(pdf_), std::vector<int>{1});
 
@@ -782,7 +821,9 @@ TEST_F(PrintTest, TheReportsLogoIsDrawnSmallerOnlyWhereThePaperIsTooNarrow) {
         const Box& name = words[0];
         EXPECT_EQ(name.word, "Jordan");
         EXPECT_EQ(name.page, c.start == Start::OnPage2 ? 2 : 1);
-        EXPECT_NEAR(name.left - page.area.left, 65, 0.5);
+        const double areaWidth = page.area.right - page.area.left;
+        const double indent = std::min(65.0, 0.2 * areaWidth);
+        EXPECT_NEAR(name.left - page.area.left, indent, 1.0);
         if (c.start == Start::AsEver) {
             if (!nameTop) nameTop = name.top - page.area.top;
             EXPECT_NEAR(name.top - page.area.top, *nameTop, 0.5);
@@ -791,15 +832,40 @@ TEST_F(PrintTest, TheReportsLogoIsDrawnSmallerOnlyWhereThePaperIsTooNarrow) {
         }
 
         EXPECT_TRUE(Contains(Squeezed(PageText(pdf_)), Squeezed(results->EditField3().Text())));
-        std::vector<bool> holdsSome(static_cast<std::size_t>(pages) + 1, false);
-        holdsSome[1] = true;  // the logo
-        for (const Box& word : words) {
-            SCOPED_TRACE(word.word + " on page " + std::to_string(word.page));
-            EXPECT_TRUE(Within(word, page.area));
-            holdsSome[static_cast<std::size_t>(word.page)] = true;
+        std::set<std::string> textWords;
+        {
+            std::string text = results->EditField3().Text();
+            std::replace(text.begin(), text.end(), '\r', ' ');
+            std::istringstream split(text);
+            for (std::string word; split >> word;)
+                textWords.insert(word);
         }
+        std::vector<bool> holdsSome(static_cast<std::size_t>(pages) + 1, false);
+        holdsSome[1] = true;                       // the logo
+        double columnLeft = 1e9, columnRight = 0;  // of the text on the pages after the first
+        std::string outside, broken;               // the words that are, each on its page
+        for (const Box& word : words) {
+            const std::string where = " " + word.word + " (page " + std::to_string(word.page) + ")";
+            if (!Within(word, page.area)) outside += where;
+            // Every word of this report fits on a line: none is broken.
+            if (textWords.count(Unligated(word.word)) == 0) broken += where;
+            holdsSome[static_cast<std::size_t>(word.page)] = true;
+            if (word.page > 1) {
+                columnLeft = std::min(columnLeft, word.left);
+                columnRight = std::max(columnRight, word.right);
+            }
+        }
+        EXPECT_EQ(outside.substr(0, 200), "");
+        EXPECT_EQ(broken.substr(0, 200), "");
         for (int n = 1; n <= pages; ++n) {
             EXPECT_TRUE(holdsSome[static_cast<std::size_t>(n)]) << "page " << n;
+        }
+        // After the first page the text takes its column, 60 % of the width at
+        // least, less the ragged right edge of its lines.
+        if (pages > 1) {
+            EXPECT_NEAR(columnLeft - page.area.left, indent, 1.0);
+            EXPECT_LE(columnRight, page.area.right - indent + 1.0);
+            EXPECT_GE(columnRight - columnLeft, 0.5 * areaWidth);
         }
     }
 }
