@@ -305,22 +305,23 @@ struct StyledTextPrinter::Impl {
         // are all blank, they are passed over undrawn and the block begins with the
         // text after them, so that no page is blank. (Blank lines at the end of the
         // text are gone, so text does come after them.)
-        const auto from = [&] { return lines.begin() + static_cast<std::ptrdiff_t>(next); };
-        if (std::all_of(from(), lines.begin() + static_cast<std::ptrdiff_t>(FitEnd(height)),
-                        [](const Line& line) { return line.blank; })) {
+        std::size_t end = FitEnd(height);
+        bool allBlank = true;
+        for (std::size_t i = next; i < end; ++i)
+            allBlank = allBlank && lines[i].blank;
+        if (allBlank) {
             while (lines[next].blank)
                 ++next;
+            end = FitEnd(height);
         }
-        const std::size_t end = FitEnd(height);
         if (at && page->Start()) {
             QPainter& painter = page->painter;
             painter.save();
             painter.setPen(Qt::black);
             double used = 0;
-            for (auto line = from(); line != lines.begin() + static_cast<std::ptrdiff_t>(end);
-                 ++line) {
-                line->layout->lineAt(line->index).draw(&painter, *at + QPointF(0, used));
-                used += line->height;
+            for (std::size_t i = next; i < end; ++i) {
+                lines[i].layout->lineAt(lines[i].index).draw(&painter, *at + QPointF(0, used));
+                used += lines[i].height;
             }
             painter.restore();
         }
