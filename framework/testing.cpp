@@ -185,11 +185,7 @@ void PasteText(Control& field, const std::string& text) {
     QWidget* w = WidgetOf(field);
     if (!Reachable(w) || !w->isEnabled()) return;
     QGuiApplication::clipboard()->setText(internal::ToQ(text));
-    w->setFocus(Qt::OtherFocusReason);
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier);
-    QApplication::sendEvent(w, &release);
+    PressKeys(field, "Ctrl+V");
 }
 
 void DropText(Control& field, const std::string& text) {
