@@ -131,6 +131,10 @@ QPageSize::PageSizeId PageSizeId(testing::Paper paper) {
             return QPageSize::A6;
         case testing::Paper::A7:
             return QPageSize::A7;
+        case testing::Paper::A8:
+            return QPageSize::A8;
+        case testing::Paper::A10:
+            return QPageSize::A10;
         default:
             return QPageSize::Letter;
     }
@@ -156,7 +160,8 @@ bool PrinterSetup::PageSetupDialog() {
 
 struct Graphics::Impl {
     std::shared_ptr<PrintPage> page;
-    QRectF paintRect;  // the printable area, in points
+    QRectF paintRect;    // the printable area, in points
+    QRectF paintRectMm;  // and in millimetres
     int firstPage = 1;
     int lastPage = kAllPagesLast;
 };
@@ -173,6 +178,12 @@ int Graphics::Width() const {
 }
 int Graphics::Height() const {
     return static_cast<int>(std::floor(impl_->paintRect.height() / impl_->page->scale));
+}
+double Graphics::AreaWidthMm() const {
+    return impl_->paintRectMm.width();
+}
+double Graphics::AreaHeightMm() const {
+    return impl_->paintRectMm.height();
 }
 int Graphics::FirstPage() const {
     return impl_->firstPage;
@@ -280,6 +291,7 @@ std::shared_ptr<Graphics> OpenPrinterDialog(PrinterSetup* setup) {
     impl->page = std::make_shared<PrintPage>();
     impl->page->printer = printer;
     impl->paintRect = printer->pageLayout().paintRect(QPageLayout::Point);
+    impl->paintRectMm = printer->pageLayout().paintRect(QPageLayout::Millimeter);
     return std::make_shared<Graphics>(std::move(impl));
 }
 

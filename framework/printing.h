@@ -34,6 +34,10 @@ class Graphics {
     ~Graphics();
     int Width() const;
     int Height() const;
+    // The printable area's width and height in millimetres, whatever the scale: the
+    // paper less its margins, below 0 where the margins are wider than the paper.
+    double AreaWidthMm() const;
+    double AreaHeightMm() const;
     // From now on a unit of the surface is `scale` points (above 0; 1 to begin
     // with): Width and Height, positions, text sizes, pictures and the blocks of a
     // StyledTextPrinter are all in these units, so that at a scale below 1 a
@@ -86,7 +90,8 @@ class StyledTextPrinter {
     // True once the whole text is drawn; blank lines at its end count as drawn.
     bool Eof() const;
     // True when the next line not yet printed is no taller than that height;
-    // false once the text is drawn. (DrawBlock draws that line in any case.)
+    // false once the text is drawn. (DrawBlock draws a line in any case, this one
+    // unless it is blank and only blank lines fit.)
     bool NextLineFits(int height) const;
 
     struct Impl;

@@ -58,7 +58,7 @@ bool AutoWaitCursorEnabled();
 // printer, the page range, paper and orientation chosen in the printer dialog
 // (Paper::Unchosen leaves the printer's own paper), and the page margins, one
 // width in millimetres for all four sides (std::nullopt leaves the printer's own).
-enum class Paper { Unchosen, Letter, A4, A5, A6, A7 };
+enum class Paper { Unchosen, Letter, A4, A5, A6, A7, A8, A10 };
 struct PrintAnswers {
     bool acceptPageSetup = true;
     bool acceptPrinter = true;

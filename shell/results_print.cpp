@@ -32,16 +32,20 @@ constexpr int kWebsiteBaseline = 715;
 // gap above it where the text moves up under a logo drawn smaller.
 constexpr int kReportTextTop = 215;
 constexpr int kReportTextGap = 15;
-// The report's text stands this far in from the sides of the printable area, and
-// from its top and foot on the pages after the first; on small paper less, so
-// that the text keeps at least this share of the area's width and height.
+// The report's text stands this far in from the sides and the foot of the
+// printable area, and from its top on the pages after the first; on small paper
+// less, so that the text keeps at least this share of the area's width and height.
 constexpr int kReportIndent = 65;
 constexpr double kReportTextShare = 0.6;
 // The least room, in units of the text, that the report's text is drawn in: a
-// column of some twenty letters, and three lines. Where the paper leaves less,
-// the text is drawn smaller, as far as it takes.
+// column of some twenty letters, and three lines, of the 14-point text that the
+// results window sets in the report's buffer. Where the paper leaves less, the
+// text is drawn smaller, as far as it takes.
 constexpr double kReportLeastColumn = 150;
 constexpr double kReportLeastBlock = 52;
+// The least width and height, in millimetres, of the printable area that either
+// printout is drawn on: margins that leave less print nothing.
+constexpr double kLeastAreaMm = 10;
 
 // How far a layout of fixed parts reaches, in points from the top-left corner of
 // the page's printable area.
@@ -79,8 +83,8 @@ struct ReportFrame {
         const double share = (1 - kReportTextShare) / 2;
         indentX = std::min(indentX, width * share);
         indentY = std::min(indentY, height * share);
-        // (An area of no size at all, which the margins can leave, counts as a
-        // point, so that the scale stays above 0.)
+        // (A column or block of less than a point counts as a point, so that the
+        // scale stays above 0 whatever the area.)
         scale = std::min({1.0, std::max(1.0, width - 2 * indentX) / kReportLeastColumn,
                           std::max(1.0, height - 2 * indentY) / kReportLeastBlock});
     }
@@ -88,6 +92,20 @@ struct ReportFrame {
     int Up(double points) const { return static_cast<int>(std::ceil(points / scale)); }
     int Down(double points) const { return static_cast<int>(std::floor(points / scale)); }
 };
+
+// The printer dialog's page surface, or empty where the user cancels or where the
+// paper less its margins leaves too little room to print on; then the program
+// says so, and nothing is printed.
+std::shared_ptr<fw::Graphics> OpenPageWithRoom(fw::PrinterSetup* setup = nullptr) {
+    std::shared_ptr<fw::Graphics> page = fw::OpenPrinterDialog(setup);
+    if (page && (page->AreaWidthMm() < kLeastAreaMm || page->AreaHeightMm() < kLeastAreaMm)) {
+        fw::MsgBox(
+            "The margins leave no room to print on the page. Choose smaller margins or a "
+            "larger paper, then print again.");
+        return nullptr;
+    }
+    return page;
+}
 
 // The name shortened to its first `length` bytes (less any that would split a
 // character, and the blanks at the cut), with an ellipsis to show the cut.
@@ -120,7 +138,7 @@ void wResults::PushButton1_Action() {
     if (mPerfectRound()) {
         // The award sheet: one page, no page setup; a page range that leaves out
         // page 1 prints nothing.
-        std::shared_ptr<fw::Graphics> page = fw::OpenPrinterDialog();
+        std::shared_ptr<fw::Graphics> page = OpenPageWithRoom();
         if (!page || page->FirstPage() > 1) return;
         const std::shared_ptr<fw::Picture> logo = quorvaneLogo();
         const std::shared_ptr<fw::Picture> star = pAwardStarPrint();
@@ -176,7 +194,7 @@ void wResults::PushButton1_Action() {
 void editFieldExtras::print(bool pageNumbers) {
     fw::PrinterSetup setup;
     if (!setup.PageSetupDialog()) return;
-    std::shared_ptr<fw::Graphics> g = fw::OpenPrinterDialog(&setup);
+    std::shared_ptr<fw::Graphics> g = OpenPageWithRoom(&setup);
     if (!g) return;
 
     const int firstPage = g->FirstPage();

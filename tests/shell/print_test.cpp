@@ -286,6 +286,12 @@ class PrintTest : public ShellTest {
 };
 
 using Dialogs = std::vector<std::string>;
+using Messages = std::vector<std::string>;
+
+// What the program says where the margins leave no room to print on.
+const std::string kNoRoom =
+    "The margins leave no room to print on the page. Choose smaller margins or a larger paper, "
+    "then print again.";
 
 TEST_F(PrintTest, APerfectRoundPrintsTheAwardSheetOnOnePage) {
     auto results = Results(5, 5, "");
@@ -442,30 +448,48 @@ TEST_F(PrintTest, NothingOnTheAwardSheetLiesUnderTheStarOrOffThePage) {
 // On paper too small for the award sheet, in width or in height, all of the sheet
 // is drawn smaller by one factor, as large as the printable area allows; where it
 // fits, it stands where it always has. A long name is wrapped and shortened on
-// either.
+// either. Margins that leave less than 10 mm either way print nothing, and the
+// program says why.
 TEST_F(PrintTest, TheAwardSheetIsDrawnWholeOnEveryPaper) {
     using fw::testing::Paper;
-    const std::vector<PaperCase> papers = {
-        {"Letter", Paper::Letter, false, true},
-        {"A4", Paper::A4, false, true},
-        {"A5", Paper::A5, false, false},
-        {"A4 landscape", Paper::A4, true, false},
-        {"Letter landscape", Paper::Letter, true, false},
+    struct Case {
+        PaperCase paper;
+        std::optional<double> marginMm;  // unset: the printer's own
+        bool room = true;
+    };
+    const std::vector<Case> cases = {
+        {{"Letter", Paper::Letter, false, true}},
+        {{"A4", Paper::A4, false, true}},
+        {{"A5", Paper::A5, false, false}},
+        {{"A4 landscape", Paper::A4, true, false}},
+        {{"Letter landscape", Paper::Letter, true, false}},
+        {{"A7, 30 mm", Paper::A7, false, false}, 30},
+        {{"A8, 21 mm: 10 mm wide", Paper::A8, false, false}, 21},
+        {{"A10, 20 mm", Paper::A10, false, false}, 20, false},
+        {{"A8, 26 mm", Paper::A8, false, false}, 26, false},
+        {{"A8, 30 mm", Paper::A8, false, false}, 30, false},
     };
     std::string longName;
     while (longName.size() < 600)
         longName += "Featherstonehaugh ";
     const double starSize = pAwardStarPrint()->Width();
     ASSERT_EQ(pAwardStarPrint()->Height(), starSize);
-    for (const PaperCase& paper : papers) {
+    for (const Case& c : cases) {
+        const PaperCase& paper = c.paper;
         for (const std::string& name : {std::string("Jordan Lee"), longName}) {
             SCOPED_TRACE(std::string(paper.what) + ", " + name.substr(0, 20));
             fw::testing::Reset();
+            fs::remove(pdf_);
             auto results = Results(5, 5, "");
             results->EditField1().SetText(name);
-            Answer(true, true, 1, 9999, paper.paper, paper.landscape);
+            Answer(true, true, 1, 9999, paper.paper, paper.landscape, c.marginMm);
             fw::testing::Click(results->PushButton1());
 
+            EXPECT_EQ(fw::testing::MessageBoxes(), c.room ? Messages{} : Messages{kNoRoom});
+            if (!c.room) {
+                EXPECT_FALSE(fs::exists(pdf_));
+                continue;
+            }
             ASSERT_EQ(PageCount(pdf_), 1);
             const LogoPage page = ReadLogoPage(pdf_, folder_);
             ASSERT_EQ(page.pictures.size(), 2u);
@@ -761,7 +785,8 @@ TEST_F(PrintTest, BlankLinesAtTheEndOfTheReportStartNoPage) {
 // holds some of it, and all of it lies within the printable area.
 TEST_F(PrintTest, TheReportKeepsToThePrintableAreaOfEveryPaper) {
     using fw::testing::Paper;
-    enum class Start { AsEver, BelowTheLogo, OnPage2 };  // where the text begins
+    // Where the text begins; nowhere where the margins leave no room to print on.
+    enum class Start { AsEver, BelowTheLogo, OnPage2, Nowhere };
     struct Case {
         PaperCase paper;
         std::optional<double> marginMm;  // unset: the printer's own
@@ -784,6 +809,11 @@ TEST_F(PrintTest, TheReportKeepsToThePrintableAreaOfEveryPaper) {
         {{"A6 landscape, 30 mm", Paper::A6, true, false}, 30, Start::OnPage2, false, 5},
         {{"A7, 12.7 mm", Paper::A7, false, false}, 12.7, Start::AsEver, false, 5},
         {{"A7 landscape, 30 mm", Paper::A7, true, false}, 30, Start::OnPage2, false, 5},
+        {{"A7, 30 mm", Paper::A7, false, false}, 30, Start::BelowTheLogo, false, 5},
+        {{"A8, 21 mm: 10 mm wide", Paper::A8, false, false}, 21, Start::BelowTheLogo, false, 5},
+        {{"A10, 20 mm", Paper::A10, false, false}, 20, Start::Nowhere, false, 5},
+        {{"A8, 26 mm", Paper::A8, false, false}, 26, Start::Nowhere, false, 5},
+        {{"A8, 30 mm", Paper::A8, false, false}, 30, Start::Nowhere, false, 5},
     };
     std::optional<double> nameTop;  // from the printable area's top
     for (const Case& c : cases) {
@@ -794,9 +824,16 @@ TEST_F(PrintTest, TheReportKeepsToThePrintableAreaOfEveryPaper) {
             missed += Miss(k, 1);
         auto results = Results(4, 5, missed);
         results->EditField1().SetText("Jordan Lee");
+        fs::remove(pdf_);
         Answer(true, true, 1, 9999, c.paper.paper, c.paper.landscape, c.marginMm);
         fw::testing::Click(results->PushButton1());
 
+        const bool room = c.start != Start::Nowhere;
+        EXPECT_EQ(fw::testing::MessageBoxes(), room ? Messages{} : Messages{kNoRoom});
+        if (!room) {
+            EXPECT_FALSE(fs::exists(pdf_));
+            continue;
+        }
         const int pages = PageCount(pdf_);
         if (c.onePage) {
             EXPECT_EQ(pages, 1);
