@@ -169,8 +169,9 @@ QString OneLine(const QString& text, int* cursor = nullptr) {
     return line;
 }
 
-// What comes in by paste, drop or setting is put on one line before it goes in,
-// which keeps the field's undo history; the validator cleans the rest (an input
+// What comes in by paste or drop is put on one line before it goes in, which
+// keeps the field's undo history; a set text goes in on one line too (setting a
+// text empties the history in any case). The validator cleans the rest (an input
 // method's text) by rewriting the whole text, which empties the history.
 class OneLineValidator : public QValidator {
   public:
@@ -190,7 +191,11 @@ class FwTextField : public QLineEdit, public OwnedWidget {
   protected:
     void keyPressEvent(QKeyEvent* e) override {
         if (!e->matches(QKeySequence::Paste) || isReadOnly()) return QLineEdit::keyPressEvent(e);
-        Paste(QClipboard::Clipboard);
+        // Ctrl+Shift+Insert pastes the selection where there is one, as on X11.
+        const bool selection = e->key() == Qt::Key_Insert &&
+                               e->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                               QGuiApplication::clipboard()->supportsSelection();
+        Paste(selection ? QClipboard::Selection : QClipboard::Clipboard);
         e->accept();
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
@@ -231,10 +236,13 @@ class FwTextField : public QLineEdit, public OwnedWidget {
         insert(OneLine(QGuiApplication::clipboard()->text(mode)));
         EndUndoStep();
     }
-    // Ends the undo step that typing has open, as a move of the cursor does; a
-    // selection was made by moving the cursor, which ended it already.
+    // Ends the undo step that typing or deleting has open, as a move of the cursor
+    // does; a selection was made by moving the cursor, which ended it already. The
+    // cursor cannot move in an empty field, but clearing an empty field, which
+    // changes nothing, ends the step all the same.
     void EndUndoStep() {
         if (hasSelectedText()) return;
+        if (text().isEmpty()) return clear();
         const int at = cursorPosition();
         setCursorPosition(at > 0 ? at - 1 : at + 1);
         setCursorPosition(at);

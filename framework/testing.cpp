@@ -184,8 +184,16 @@ void TypeText(Control& field, const std::string& text) {
 void PasteText(Control& field, const std::string& text) {
     QWidget* w = WidgetOf(field);
     if (!Reachable(w) || !w->isEnabled()) return;
-    QGuiApplication::clipboard()->setText(internal::ToQ(text));
+    PutOnClipboard(text);
     PressKeys(field, "Ctrl+V");
+}
+
+bool PutOnClipboard(const std::string& text, bool selection) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (selection && !clipboard->supportsSelection()) return false;
+    clipboard->setText(internal::ToQ(text),
+                       selection ? QClipboard::Selection : QClipboard::Clipboard);
+    return true;
 }
 
 void DropText(Control& field, const std::string& text) {

@@ -98,6 +98,9 @@ void MouseExit(Control& control);
 void TypeText(Control& field, const std::string& text);
 // Puts the text on the clipboard and pastes it into the field with Ctrl+V.
 void PasteText(Control& field, const std::string& text);
+// Puts the text on the clipboard, or on the selection (what was last selected)
+// where the platform has one, as X11 does; false where it has none.
+bool PutOnClipboard(const std::string& text, bool selection = false);
 // Drags the text in from another program and drops it at the start of the field.
 void DropText(Control& field, const std::string& text);
 // Presses keys in the control, up to four, written as in a menu item's shortcut

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "framework/controls.h"
 #include "framework/errors.h"
@@ -185,19 +188,21 @@ TEST_F(WindowTest, TextsComeBackExactlyAsSet) {
 }
 
 // Text with a line break, pasted or dropped into a field, goes in on one line as
-// an undo step of its own: Ctrl+Z takes back the paste, then the typing.
+// an undo step of its own: Ctrl+Z takes back the paste, then what came before it.
 TEST_F(WindowTest, PasteOrDropOfALineBreakIntoAFieldCanBeUndone) {
     struct Case {
         const char* what;
         const char* keys;  // pressed after typing "abc", then "def"
         bool drop;         // dropped at the start rather than pasted
         const char* oneLine;
+        std::vector<std::string> undone = {"abcdef", ""};  // after each Ctrl+Z
     };
     const Case cases[] = {
         {"pasted between the typed parts", "Left, Left, Left", false, "abcx ydef"},
         {"pasted right after the typing", "", false, "abcdefx y"},
         {"pasted over a selection", "Shift+Left, Shift+Left", false, "abcdx y"},
         {"dropped", "", true, "x yabcdef"},
+        {"pasted into the field just emptied", "Ctrl+A, Delete", false, "x y", {"", "abcdef"}},
     };
     auto w = LayoutWindow::Instance();
     auto& field = w->Find<fw::TextField>("EditField1");
@@ -212,10 +217,35 @@ TEST_F(WindowTest, PasteOrDropOfALineBreakIntoAFieldCanBeUndone) {
         else
             t::PasteText(field, "x\ny");
         EXPECT_EQ(field.Text(), c.oneLine);
+        for (const std::string& undone : c.undone) {
+            t::PressKeys(field, "Ctrl+Z");
+            EXPECT_EQ(field.Text(), undone);
+        }
+    }
+}
+
+// Where the platform has a selection, as X11 has, Ctrl+Shift+Insert pastes it, as
+// the middle button does; Ctrl+V and Shift+Insert paste the clipboard. Each paste
+// goes in on one line.
+TEST_F(WindowTest, CtrlShiftInsertPastesTheSelection) {
+    if (!t::PutOnClipboard("s\nt", /*selection=*/true))
+        GTEST_SKIP() << "the platform has no selection";
+    auto w = LayoutWindow::Instance();
+    auto& field = w->Find<fw::TextField>("EditField1");
+    const std::array<std::array<const char*, 2>, 3> cases = {{
+        {"Ctrl+V", "abcx y"},
+        {"Shift+Insert", "abcx y"},
+        {"Ctrl+Shift+Insert", "abcs t"},
+    }};
+    for (const auto& [keys, pasted] : cases) {
+        SCOPED_TRACE(keys);
+        field.SetText("");
+        t::TypeText(field, "abc");
+        t::PutOnClipboard("x\ny");
+        t::PressKeys(field, keys);
+        EXPECT_EQ(field.Text(), pasted);
         t::PressKeys(field, "Ctrl+Z");
-        EXPECT_EQ(field.Text(), "abcdef");
-        t::PressKeys(field, "Ctrl+Z");
-        EXPECT_EQ(field.Text(), "");
+        EXPECT_EQ(field.Text(), "abc");
     }
 }
 
