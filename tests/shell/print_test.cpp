@@ -782,7 +782,8 @@ TEST_F(PrintTest, BlankLinesAtTheEndOfTheReportStartNoPage) {
 // printable area's sides, less on small paper, where its column keeps 60 % of the
 // area's width, and is drawn smaller only where even that leaves it too little
 // room. The report prints whole, no word that fits on a line is broken, every page
-// holds some of it, and all of it lies within the printable area.
+// holds some of it, and all of it lies within the printable area. Margins that
+// leave less than 10 mm either way print nothing, and the program says why.
 TEST_F(PrintTest, TheReportKeepsToThePrintableAreaOfEveryPaper) {
     using fw::testing::Paper;
     // Where the text begins; nowhere where the margins leave no room to print on.
